@@ -199,9 +199,19 @@ int wholeSteps(const QString &path, double floorSeconds)
     }
     table.resumeDisplay();
     table.moveTo(table.rowCount() / 2);
+    table.startRecording();
     timeWhole("mass modification", table, floorSeconds, path, [&] {
         tableops::modifyEveryLine(table, tableops::MassOption::TipoPago, "02 Gratificaciones");
     });
+    // The listing keeps the change as one undo step.
+    const TableChange change = table.takeChange();
+    const int cells = change.cellCount();
+    const double width =
+        2.0 * (1 + catalogue::field(tableops::massField(tableops::MassOption::TipoPago)).size);
+    std::printf("  undo step: %d cells, %.1f bytes per cell beside its two values\n", cells,
+                double(change.memoryBytes()) / cells - width);
+    timeWhole("undo mass modification", table, floorSeconds, path, [&] { table.apply(change, true); });
+    timeWhole("redo mass modification", table, floorSeconds, path, [&] { table.apply(change, false); });
     timeWhole("second contracts", table, floorSeconds, path, [&] { tableops::assignSecondContracts(table); });
     return table.currentRow() == table.rowCount() - 1 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "util/IoErrorMessage.h"
 #include "util/Regional.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -352,18 +353,18 @@ void read(QIODevice &device, linelayout::Layout layout, RecordTable &table)
 
 void read(const QString &path, linelayout::Layout layout, RecordTable &table)
 {
-    // Opening a folder succeeds on some systems and only reading it fails; refuse it first.
-    if (QFileInfo(path).isDir())
-        throw AppError(ioerror::message(EISDIR));
+    // A mistyped name would open an empty listing, which "Crear Arch." would then write as an empty
+    // file; a folder opens on some systems and only reading it fails. Both are refused by name.
+    const QFileInfo info(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (info.isDir())
+        throw AppError(QStringLiteral("\"%1\" es una carpeta, no un archivo").arg(shown));
+    if (!info.exists())
+        throw AppError(QStringLiteral("No existe el archivo \"%1\"").arg(shown));
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         const int cause = errno;
-        // A file that does not exist is how a user starts a declaration from nothing.
-        if (cause == ENOENT || cause == ENOTDIR || (cause == 0 && !QFileInfo::exists(path))) {
-            table.open();
-            return;
-        }
         throw AppError(ioerror::message(cause != 0 ? cause : EIO));
     }
     read(file, layout, table);

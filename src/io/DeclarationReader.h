@@ -54,9 +54,9 @@ private:
 // suspended meanwhile, so a grid over it resets once at the end.
 void read(QIODevice &device, linelayout::Layout layout, RecordTable &table);
 
-// Only opens the file at `path` and reads it as above. A file that does not exist gives an empty
-// table; one that exists but cannot be read (no permission, a folder) raises AppError with the
-// message for the cause, and `table` is left as it was.
+// Only opens the file at `path` and reads it as above. A path that names no file or a folder raises
+// AppError naming it; a file that cannot be read (no permission) raises AppError with the message
+// for the cause. Either way `table` is left as it was.
 void read(const QString &path, linelayout::Layout layout, RecordTable &table);
 
 } // namespace declaration

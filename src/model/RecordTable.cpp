@@ -90,21 +90,23 @@ double numberOf(const StoredValue &value)
     throw AppError(QStringLiteral("'%1' is not a valid floating point value").arg(screenText(value.text)));
 }
 
-// Whether two rows hold the same values: an unset number may keep the bytes of its last value, and
-// 0 equals -0.
-bool sameValues(const char *a, const char *b)
+// The bytes a field takes in a stored row.
+int storedWidth(const FieldPlace &place)
 {
-    if (std::memcmp(a, b, std::size_t(kRowLayout.size)) == 0)
-        return true;
-    const RowView x(a);
-    const RowView y(b);
-    for (int position = 0; position < catalogue::kFieldCount; ++position) {
-        const StoredValue u = x.value(position);
-        const StoredValue v = y.value(position);
-        if (u.text != v.text || u.isSet != v.isSet || u.number != v.number)
-            return false;
+    switch (place.kind) {
+    case FieldKind::Text:
+        return 1 + place.size;
+    case FieldKind::Floating:
+        return 1 + int(sizeof(double));
+    case FieldKind::Integer:
+        return 1 + int(sizeof(qint32));
     }
-    return true;
+    return 0;
+}
+
+bool sameValue(const StoredValue &u, const StoredValue &v)
+{
+    return u.text == v.text && u.isSet == v.isSet && u.number == v.number;
 }
 
 // Rounds half to even into 32 bits; nullopt when out of range.
@@ -170,7 +172,7 @@ void FieldRef::setText(QByteArrayView text)
         }
         break;
     }
-    m_table->fieldWritten(m_position);
+    m_table->fieldWritten();
 }
 
 void FieldRef::setNumber(double value)
@@ -192,7 +194,7 @@ void FieldRef::setNumber(double value)
         }
         break;
     }
-    m_table->fieldWritten(m_position);
+    m_table->fieldWritten();
 }
 
 void FieldRef::setInteger(qint64 value)
@@ -203,7 +205,7 @@ void FieldRef::setInteger(qint64 value)
             writeText(bytes, placeOf(m_position), QByteArray::number(value));
         else
             writeFloating(bytes, double(value));
-        m_table->fieldWritten(m_position);
+        m_table->fieldWritten();
         return;
     }
     if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max()) {
@@ -214,7 +216,7 @@ void FieldRef::setInteger(qint64 value)
     }
     char *bytes = m_table->pendingBytes() + placeOf(m_position).offset;
     writeInteger(bytes, qint32(value));
-    m_table->fieldWritten(m_position);
+    m_table->fieldWritten();
 }
 
 void FieldRef::setLoose(const LooseValue &value)
@@ -246,7 +248,7 @@ void FieldRef::clear()
     char *bytes = m_table->pendingBytes() + placeOf(m_position).offset;
     const int width = kind() == FieldKind::Text ? def().size : kind() == FieldKind::Floating ? 8 : 4;
     std::memset(bytes, 0, std::size_t(1 + width));
-    m_table->fieldWritten(m_position);
+    m_table->fieldWritten();
 }
 
 void PendingRowWriter::setText(int position, QByteArrayView text) const
@@ -278,6 +280,8 @@ void RecordTable::open()
 {
     m_rows.clear();
     m_notes.clear();
+    m_journal = TableChange();
+    m_recording = false;
     m_arena.recycle();
     m_backup.clear();
     m_current = -1;
@@ -294,6 +298,8 @@ void RecordTable::close()
     m_rows.clear();
     m_rows.shrink_to_fit();
     m_notes.clear();
+    m_journal = TableChange();
+    m_recording = false;
     m_arena.clear();
     m_backup.clear();
     m_current = -1;
@@ -328,15 +334,39 @@ void RecordTable::edit()
     m_backup = QByteArray(rowBytes(m_current), kRowLayout.size);
     m_state = State::Edit;
     m_modified = false;
-    m_setInPending.reset();
     m_pendingReviewed = false;
 }
 
 void RecordTable::post()
 {
     requirePending();
-    const bool changed = m_state == State::Insert || !sameValues(rowBytes(m_current), m_backup.constData());
-    const bool noted = dropFromNote(m_current, m_setInPending, std::exchange(m_pendingReviewed, false));
+    const bool reviewed = std::exchange(m_pendingReviewed, false);
+    const char *row = rowBytes(m_current);
+    bool changed = m_state == State::Insert;
+    bool noted = false;
+    const bool wasEmpty = m_journal.isEmpty();
+    if (m_state == State::Insert) {
+        if (m_recording)
+            m_journal.addRow(TableChange::Kind::RowAdded, m_current, row, kRowLayout.size);
+    } else {
+        // Only the fields that got another value count; the reader's note of a field stored as it
+        // was stays.
+        const RowView before(m_backup.constData());
+        const RowView after(row);
+        ReaderNotes::FieldSet fields;
+        for (int position = 0; position < catalogue::kFieldCount; ++position) {
+            if (sameValue(before.value(position), after.value(position)))
+                continue;
+            fields.set(std::size_t(position));
+            if (m_recording) {
+                const FieldPlace &place = placeOf(position);
+                m_journal.addCell(m_current, position, m_backup.constData() + place.offset,
+                                  row + place.offset, storedWidth(place));
+            }
+        }
+        changed = fields.any();
+        noted = changed && dropFromNote(m_current, fields, reviewed);
+    }
     m_state = State::Browse;
     m_modified = false;
     m_backup.clear();
@@ -346,6 +376,7 @@ void RecordTable::post()
         ++m_valueRevision;
     if (!isDisplaySuspended())
         Q_EMIT rowChanged(m_current);
+    journalGrew(wasEmpty);
 }
 
 void RecordTable::cancel()
@@ -375,7 +406,14 @@ void RecordTable::deleteRow()
         throw AppError(QStringLiteral("Cannot perform this operation on an empty dataset"));
     settle();
     countChange();
+    const bool wasEmpty = m_journal.isEmpty();
+    if (m_recording) {
+        if (const ReaderNote *note = readerNote(m_current))
+            m_journal.addNote(m_current, note, nullptr);
+        m_journal.addRow(TableChange::Kind::RowRemoved, m_current, rowBytes(m_current), kRowLayout.size);
+    }
     eraseRowAt(m_current);
+    journalGrew(wasEmpty);
 }
 
 void RecordTable::first()
@@ -486,14 +524,15 @@ bool RecordTable::writeTextAt(int row, int position, QByteArrayView text)
 {
     char *bytes = storedBytes(row, position, FieldKind::Text);
     const FieldPlace &place = placeOf(position);
-    if (storedValue(rowBytes(row), position).text
-        == text.first(std::min<qsizetype>(text.size(), place.size))) {
-        acceptValue(row, position);
+    if (storedValue(rowBytes(row), position).text == text.first(std::min<qsizetype>(text.size(), place.size)))
         return false;
-    }
-    forgetField(row, position);
-    writeText(bytes, place, text);
+    std::array<char, 256> after{};
+    writeText(after.data(), place, text);
+    const bool wasEmpty = m_journal.isEmpty();
+    recordCell(row, position, after.data());
+    std::memcpy(bytes, after.data(), std::size_t(storedWidth(place)));
     storedRowChanged(row, position);
+    journalGrew(wasEmpty);
     return true;
 }
 
@@ -505,20 +544,37 @@ bool RecordTable::writeIntegerAt(int row, int position, qint64 value)
                            .arg(fieldName(position)));
     char *bytes = storedBytes(row, position, FieldKind::Integer);
     const StoredValue stored = storedValue(rowBytes(row), position);
-    if (stored.isSet && stored.number == double(value)) {
-        acceptValue(row, position);
+    if (stored.isSet && stored.number == double(value))
         return false;
-    }
-    forgetField(row, position);
-    writeInteger(bytes, qint32(value));
+    char after[1 + sizeof(qint32)];
+    writeInteger(after, qint32(value));
+    const bool wasEmpty = m_journal.isEmpty();
+    recordCell(row, position, after);
+    std::memcpy(bytes, after, sizeof after);
     storedRowChanged(row, position);
+    journalGrew(wasEmpty);
     return true;
+}
+
+void RecordTable::recordCell(int row, int position, const char *after)
+{
+    if (dropFromNote(row, ReaderNotes::FieldSet().set(std::size_t(position)), false))
+        ++m_valueRevision;
+    if (!m_recording)
+        return;
+    const FieldPlace &place = placeOf(position);
+    m_journal.addCell(row, position, rowBytes(row) + place.offset, after, storedWidth(place));
+}
+
+void RecordTable::requireBrowse() const
+{
+    if (m_state != State::Browse)
+        throw AppError(QStringLiteral("Dataset in edit or insert mode"));
 }
 
 char *RecordTable::storedBytes(int row, int position, FieldKind kind)
 {
-    if (m_state != State::Browse)
-        throw AppError(QStringLiteral("Dataset in edit or insert mode"));
+    requireBrowse();
     const FieldPlace &place = placeOf(position);
     if (place.kind != kind)
         throw AppError(QStringLiteral("Field '%1' cannot be written in place").arg(fieldName(position)));
@@ -595,7 +651,6 @@ void RecordTable::insertRowAt(int row)
     m_current = row;
     m_state = State::Insert;
     m_modified = false;
-    m_setInPending.reset();
     m_pendingReviewed = false;
     m_eof = false;
     if (signalling) {
@@ -610,7 +665,7 @@ void RecordTable::eraseRowAt(int row)
     const bool signalling = !isDisplaySuspended();
     if (signalling)
         Q_EMIT rowAboutToBeRemoved(row);
-    m_notes.erase(m_rows[std::size_t(row)]);
+    m_notes.set(m_rows[std::size_t(row)], ReaderNote());
     m_arena.release(m_rows[std::size_t(row)]);
     m_rows.erase(m_rows.begin() + row);
     // The cursor is on its new row before anyone hears of the removal: the following row, or the
@@ -625,40 +680,44 @@ void RecordTable::eraseRowAt(int row)
     }
 }
 
-void RecordTable::fieldWritten(int position)
+void RecordTable::insertStoredRow(int row, const char *bytes)
+{
+    const bool signalling = !isDisplaySuspended();
+    if (signalling)
+        Q_EMIT rowAboutToBeInserted(row);
+    char *stored = m_arena.allocate();
+    std::memcpy(stored, bytes, std::size_t(kRowLayout.size));
+    m_rows.insert(m_rows.begin() + row, stored);
+    const int previous = m_current;
+    m_current = row;
+    m_eof = false;
+    if (signalling) {
+        Q_EMIT rowInserted(row);
+        if (m_current != previous)
+            Q_EMIT currentRowChanged(m_current);
+    }
+}
+
+void RecordTable::fieldWritten()
 {
     m_modified = true;
-    m_setInPending.set(std::size_t(position));
     if (!isDisplaySuspended())
         Q_EMIT rowChanged(m_current);
 }
 
-const ReaderNote *RecordTable::readerNote(int row) const
+bool RecordTable::hasNoteOn(int row, int position) const
 {
-    if (m_notes.empty())
-        return nullptr;
-    const auto found = m_notes.find(rowBytes(row));
-    return found == m_notes.end() ? nullptr : &found->second;
+    const ReaderNote *note = readerNote(row);
+    if (!note)
+        return false;
+    return position == catalogue::kLinea ? note->shape != ReaderNote::Shape::Right
+                                         : note->unreadableAt(position) != nullptr;
 }
 
 void RecordTable::setReaderNote(int row, ReaderNote note)
 {
     ++m_valueRevision;
-    if (note.isEmpty())
-        m_notes.erase(rowBytes(row));
-    else
-        m_notes[rowBytes(row)] = std::move(note);
-}
-
-void RecordTable::acceptValue(int row, int position)
-{
-    if (forgetField(row, position))
-        noteDropped(row);
-}
-
-bool RecordTable::forgetField(int row, int position)
-{
-    return dropFromNote(row, FieldSet().set(std::size_t(position)), false);
+    m_notes.set(rowBytes(row), std::move(note));
 }
 
 void RecordTable::markLineReviewed()
@@ -667,32 +726,101 @@ void RecordTable::markLineReviewed()
     m_pendingReviewed = true;
 }
 
-bool RecordTable::dropFromNote(int row, const FieldSet &fields, bool shape)
+bool RecordTable::dismissNote(int row, int position)
 {
-    if (m_notes.empty())
+    requireBrowse();
+    ReaderNotes::FieldSet fields;
+    if (position != catalogue::kLinea)
+        fields.set(std::size_t(position));
+    const bool wasEmpty = m_journal.isEmpty();
+    if (!dropFromNote(row, fields, position == catalogue::kLinea))
         return false;
-    const auto found = m_notes.find(rowBytes(row));
-    if (found == m_notes.end())
-        return false;
-    ReaderNote &note = found->second;
-    bool changed = std::erase_if(note.unreadable,
-                                 [&fields](const ReaderNote::Unreadable &entry) {
-                                     return fields.test(std::size_t(entry.position));
-                                 })
-                   > 0;
-    if (shape && note.shape != ReaderNote::Shape::Right) {
-        note.shape = ReaderNote::Shape::Right;
-        note.seen = 0;
-        changed = true;
-    }
-    if (note.isEmpty())
-        m_notes.erase(found);
-    return changed;
-}
-
-void RecordTable::noteDropped(int row)
-{
     ++m_valueRevision;
     if (!isDisplaySuspended())
         Q_EMIT rowChanged(row);
+    journalGrew(wasEmpty);
+    return true;
+}
+
+bool RecordTable::dropFromNote(int row, const ReaderNotes::FieldSet &fields, bool shape)
+{
+    const std::optional<ReaderNote> before = m_notes.drop(rowBytes(row), fields, shape);
+    if (!before)
+        return false;
+    if (m_recording)
+        m_journal.addNote(row, &*before, readerNote(row));
+    return true;
+}
+
+void RecordTable::journalGrew(bool wasEmpty)
+{
+    if (wasEmpty && !m_journal.isEmpty())
+        Q_EMIT changeRecorded();
+}
+
+void RecordTable::setNote(int row, const ReaderNote &note)
+{
+    m_notes.set(rowBytes(row), note);
+}
+
+void RecordTable::startRecording()
+{
+    m_journal = TableChange();
+    m_recording = true;
+}
+
+TableChange RecordTable::takeChange()
+{
+    TableChange change = std::exchange(m_journal, TableChange());
+    change.shrink();
+    return change;
+}
+
+void RecordTable::apply(const TableChange &change, bool backwards)
+{
+    if (change.isEmpty())
+        return;
+    requireBrowse();
+    // Row by row, the grid and the checks follow a few steps faster than a reset of everything.
+    constexpr std::size_t kSignalledSteps = 64;
+    std::optional<SuspendedDisplay> suspended;
+    if (change.m_steps.size() > kSignalledSteps)
+        suspended.emplace(*this);
+    const bool recording = std::exchange(m_recording, false);
+    const auto applyStep = [this, &change, backwards](const TableChange::Step &step) {
+        const char *bytes = change.m_bytes.constData() + step.offset;
+        switch (step.kind) {
+        case TableChange::Kind::Cell: {
+            const FieldPlace &place = placeOf(step.position);
+            const int width = storedWidth(place);
+            std::memcpy(m_rows[std::size_t(step.row)] + place.offset, backwards ? bytes : bytes + width,
+                        std::size_t(width));
+            if (!isDisplaySuspended())
+                Q_EMIT rowChanged(step.row);
+            break;
+        }
+        case TableChange::Kind::RowAdded:
+        case TableChange::Kind::RowRemoved:
+            if (backwards == (step.kind == TableChange::Kind::RowRemoved))
+                insertStoredRow(step.row, bytes);
+            else
+                eraseRowAt(step.row);
+            break;
+        case TableChange::Kind::Note:
+            setNote(step.row, change.m_notes[step.offset + (backwards ? 0 : 1)]);
+            if (!isDisplaySuspended())
+                Q_EMIT rowChanged(step.row);
+            break;
+        }
+    };
+    if (backwards)
+        std::for_each(change.m_steps.rbegin(), change.m_steps.rend(), applyStep);
+    else
+        std::for_each(change.m_steps.begin(), change.m_steps.end(), applyStep);
+    m_recording = recording;
+    countChange();
+    if (!m_rows.empty()) {
+        m_eof = false;
+        setCurrent(std::clamp(change.firstRow(), 0, rowCount() - 1));
+    }
 }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "model/FieldCatalogue.h"
-#include "model/ReaderNote.h"
+#include "model/ReaderNotes.h"
 #include "model/RowArena.h"
 #include "model/RowView.h"
+#include "model/TableChange.h"
 
 #include <QByteArray>
 #include <QObject>
 
-#include <bitset>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -144,19 +143,37 @@ public:
     double numberAt(int row, int position) const;
 
     // What the reader saw of a row that its values cannot show; null when nothing. The note stays
-    // with its row until the row is corrected: a posted pending row drops the unreadable texts of
-    // the fields set in it, and writing a field in place drops that field's; the line's shape goes
-    // only when the pending row is marked as reviewed whole. Dropping a note counts in
-    // valueRevision() (not in revision(): no value changed) and signals rowChanged.
-    const ReaderNote *readerNote(int row) const;
+    // with its row until the clerk changes what it speaks of: a field's part goes when that field
+    // gets another value (posted, or written in place), the line's shape when a pending row marked
+    // as reviewed whole is posted with a change; or until the clerk dismisses it. Storing a value
+    // again as it was keeps it. Dropping a note counts in valueRevision() (not in revision(): no
+    // value changed) and signals rowChanged.
+    const ReaderNote *readerNote(int row) const { return m_notes.find(rowBytes(row)); }
+    // The number fields of every row whose text the reader could not read, in all.
+    int unreadableCount() const { return m_notes.unreadableCount(); }
+    // Whether the row's note speaks of the cell: a field's unreadable text, the shape at `Linea`.
+    bool hasNoteOn(int row, int position) const;
     // Gives a stored row the note (an empty one takes it away), without a signal: the reader's.
     void setReaderNote(int row, ReaderNote note);
-    // The clerk stored a field's value as it stands (a grid cell closed unchanged): what the reader
-    // noted of that field goes, as if it had been written.
-    void acceptValue(int row, int position);
     // The pending row's line was reviewed as a whole, field by field (the record editor saves it):
-    // posting it drops what the reader saw of the line's shape.
+    // posting it with a change drops what the reader saw of the line's shape.
     void markLineReviewed();
+    // The clerk dismisses what the reader saw of the cell: a field's unreadable text, or the line's
+    // shape at `Linea`. Answers whether there was anything; no row may be pending.
+    bool dismissNote(int row, int position);
+
+    // Once started, every change to the rows is kept as data until takeChange() hands it over:
+    // cells written, rows posted, added and deleted, notes dropped. A load is not recorded.
+    void startRecording();
+    bool isRecording() const { return m_recording; }
+    // Whether a change was recorded that takeChange() has not handed over yet.
+    bool hasRecordedChange() const { return !m_journal.isEmpty(); }
+    TableChange takeChange();
+    // Applies a change taken from this table again (`backwards` false) or undoes it, with the table
+    // as the change left it / found it. No row may be pending (it fails as the writes in place do).
+    // A large change is applied with the display suspended; the cursor goes to the first row it
+    // touched. Applying is not recorded.
+    void apply(const TableChange &change, bool backwards);
 
     // Whole-table work writes stored rows in place, without the pending-row cycle: no row may be
     // pending (it fails with "Dataset in edit or insert mode"). A text field takes the text cut to
@@ -181,6 +198,8 @@ Q_SIGNALS:
     void rowRemoved(int row);
     void rowChanged(int row);
     void currentRowChanged(int row);
+    // A recording that held nothing now holds a change.
+    void changeRecorded();
 
 private:
     friend class FieldRef;
@@ -193,24 +212,29 @@ private:
     void countChange();
     void settle(); // posts or cancels a pending row before the cursor moves
     void setCurrent(int row);
-    void fieldWritten(int position);
-    using FieldSet = std::bitset<catalogue::kFieldCount>;
-    // Drops what the row's note says of those fields and, when `shape`, of the line's shape;
-    // answers whether the note changed.
-    bool dropFromNote(int row, const FieldSet &fields, bool shape);
-    // The same for one field, written before the signal that tells of the write.
-    bool forgetField(int row, int position);
-    void noteDropped(int row);
+    void fieldWritten();
+    void requireBrowse() const;
+    // Drops what the row's note says of those fields and, when `shape`, of the line's shape,
+    // recorded; answers whether the note changed. The caller signals.
+    bool dropFromNote(int row, const ReaderNotes::FieldSet &fields, bool shape);
+    void setNote(int row, const ReaderNote &note);
+    // Signals changeRecorded() when the journal, empty before the last step, holds one now.
+    void journalGrew(bool wasEmpty);
+    // Records a stored field about to be written with `after` (its stored bytes).
+    void recordCell(int row, int position, const char *after);
     // Adds an empty pending row at `row`, made current before the insertion is signalled.
     void insertRowAt(int row);
+    // Adds a stored row holding `bytes` at `row`, made current.
+    void insertStoredRow(int row, const char *bytes);
     // Removes the current row; the cursor moves to its successor before the removal is signalled.
     void eraseRowAt(int row);
 
     RowArena m_arena;
-    std::vector<char *> m_rows;                           // in table order, each in the arena
-    QByteArray m_backup;                                  // the current row before edit
-    std::unordered_map<const char *, ReaderNote> m_notes; // by row; most rows have none
-    FieldSet m_setInPending;
+    std::vector<char *> m_rows; // in table order, each in the arena
+    QByteArray m_backup;        // the current row before edit
+    ReaderNotes m_notes;
+    TableChange m_journal;
+    bool m_recording = false;
     bool m_pendingReviewed = false;
     int m_current = -1;
     bool m_eof = true;

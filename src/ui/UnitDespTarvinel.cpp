@@ -2,16 +2,19 @@
 
 #include "io/DeclarationReader.h"
 #include "io/DeclarationWriter.h"
+#include "model/FieldCatalogue.h"
 #include "model/TableOperations.h"
 #include "platform/ActionGuard.h"
 #include "platform/Boxes.h"
 #include "platform/Platform.h"
+#include "platform/SaveTarget.h"
 #include "ui/CodeMenu.h"
 #include "ui/HelpWindow.h"
 #include "ui/ObservationStatus.h"
 #include "ui/Pictures.h"
 #include "ui/RecordGrid.h"
 #include "ui/RecordTableModel.h"
+#include "ui/TableHistory.h"
 #include "ui/UnitAcercade.h"
 #include "ui/UnitBuscar.h"
 #include "ui/UnitModMasiva.h"
@@ -20,14 +23,18 @@
 #include "ui/editor/UnitDatosTarvinel.h"
 #include "ui/widgets/Cp1252Validator.h"
 #include "ui/widgets/DialogKit.h"
+#include "ui/widgets/RadioGroup.h"
 #include "util/Cp1252.h"
 #include "util/ProgramInfo.h"
+#include "util/Regional.h"
 #include "util/WebAddresses.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QStandardPaths>
@@ -55,7 +62,7 @@ QString textFileFolder()
 } // namespace
 
 TFrmTarvinel::TFrmTarvinel(linelayout::Layout layout, QWidget *parent)
-    : QDialog(parent, dialogkit::windowFlags()),
+    : QDialog(parent, dialogkit::windowFlags()), m_history(new TableHistory(m_table, this)),
       m_observations(m_table, CodeTables::read(programinfo::codeTableFilePath())), m_layout(layout)
 {
     dialogkit::setUp(*this, "FrmTarvinel", QStringLiteral("Listado para Tarvinel"));
@@ -73,6 +80,8 @@ TFrmTarvinel::~TFrmTarvinel() = default;
 void TFrmTarvinel::load(const QString &path)
 {
     declaration::read(path, m_layout, m_table);
+    m_opened = savetarget::FileStamp::of(path);
+    m_place->setText(QStringLiteral("Archivo: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 RecordTable &TFrmTarvinel::RxMem()
@@ -102,7 +111,13 @@ void TFrmTarvinel::buildControls()
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     outer->addWidget(DBGrid1.get(), 1);
-    outer->addWidget(new ObservationStatus(m_table, m_observations, this));
+    auto *statusLine = new QHBoxLayout;
+    statusLine->addWidget(new ObservationStatus(m_table, m_observations, this), 1);
+    m_place = new QLabel(this);
+    m_place->setObjectName(QStringLiteral("StatusArchivo"));
+    m_place->setContentsMargins(6, 2, 6, 2);
+    statusLine->addWidget(m_place);
+    outer->addLayout(statusLine);
 
     QAction *crear = command(&TFrmTarvinel::SpeedButton1Click, QString(),
                              QStringLiteral("Crear archivo de texto para Tarvinel"), pictures::createFile(),
@@ -132,6 +147,25 @@ void TFrmTarvinel::buildControls()
     QAction *agregar = command(&TFrmTarvinel::Agregar1Click, QStringLiteral("Agregar"), QString());
     QAction *buscar = command(&TFrmTarvinel::Buscar1Click, QStringLiteral("Buscar"), QString(), QIcon(),
                               QKeySequence(Qt::CTRL | Qt::Key_F));
+    QAction *deshacer = command(&TFrmTarvinel::Deshacer1Click, QStringLiteral("Deshacer"), QString(), QIcon(),
+                                QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction *rehacer = command(&TFrmTarvinel::Rehacer1Click, QStringLiteral("Rehacer"), QString());
+    rehacer->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    QAction *descartar =
+        command(&TFrmTarvinel::Descartar1Click, QStringLiteral("Descartar observación"), QString());
+    const auto stepText = [](QAction *action, const QString &verb) {
+        return [action, verb](const QString &step) {
+            action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
+        };
+    };
+    deshacer->setEnabled(false);
+    rehacer->setEnabled(false);
+    connect(m_history, &TableHistory::canUndoChanged, deshacer, &QAction::setEnabled);
+    connect(m_history, &TableHistory::canRedoChanged, rehacer, &QAction::setEnabled);
+    connect(m_history, &TableHistory::undoTextChanged, deshacer,
+            stepText(deshacer, QStringLiteral("Deshacer")));
+    connect(m_history, &TableHistory::redoTextChanged, rehacer, stepText(rehacer, QStringLiteral("Rehacer")));
 
     addButton("SpeedButton1", QStringLiteral("Crear &Arch."), crear);
     addButton("SpeedButton3", QStringLiteral("&Tarvinel"), web);
@@ -151,7 +185,14 @@ void TFrmTarvinel::buildControls()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addActions({modificar, eliminar, agregar});
     PopupMenu1->addSeparator();
-    PopupMenu1->addActions({buscar, observaciones});
+    PopupMenu1->addActions({deshacer, rehacer});
+    PopupMenu1->addSeparator();
+    PopupMenu1->addActions({buscar, observaciones, descartar});
+    // Offered only where the reader noted something of the cell.
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this, descartar] {
+        const QModelIndex cell = DBGrid1->currentIndex();
+        descartar->setEnabled(cell.isValid() && m_table.hasNoteOn(cell.row(), cell.column()));
+    });
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
@@ -161,6 +202,9 @@ void TFrmTarvinel::buildControls()
     }
 
     connect(DBGrid1.get(), &QAbstractItemView::doubleClicked, modificar, &QAction::trigger);
+    connect(m_history, &TableHistory::stepApplied, this, [this](int row, int position) {
+        DBGrid1->showCell(row, position >= 0 ? position : std::max(DBGrid1->currentIndex().column(), 1));
+    });
     connect(DBGrid1.get(), &QWidget::customContextMenuRequested, this,
             guardedAction(this, &TFrmTarvinel::DBGrid1ContextMenu));
     // After the cell editor has closed, so that the box does not take its focus while it commits.
@@ -178,9 +222,11 @@ QAction *TFrmTarvinel::command(void (TFrmTarvinel::*handler)(), const QString &t
     action->setToolTip(hint);
     action->setShortcut(keys);
     addAction(action);
-    connect(action, &QAction::triggered, this, guardedAction(this, [this, handler] {
-                if (DBGrid1->finishEditing())
-                    (this->*handler)();
+    connect(action, &QAction::triggered, this, guardedAction(this, [this, handler, text, hint] {
+                if (!DBGrid1->finishEditing())
+                    return;
+                const TableHistory::Command step(*m_history, text.isEmpty() ? hint : text);
+                (this->*handler)();
             }));
     return action;
 }
@@ -210,7 +256,7 @@ QToolButton *TFrmTarvinel::addButton(const char *name, const QString &caption, Q
 
 bool TFrmTarvinel::hasUnsavedChanges() const
 {
-    return m_table.revision() != m_savedRevision || (m_table.isPending() && m_table.isModified());
+    return !m_history->isClean() || (m_table.isPending() && m_table.isModified());
 }
 
 void TFrmTarvinel::showEvent(QShowEvent *event)
@@ -218,7 +264,7 @@ void TFrmTarvinel::showEvent(QShowEvent *event)
     if (!m_shown) {
         // The reader has filled the table by now: what it holds is what the file holds.
         m_shown = true;
-        m_savedRevision = m_table.revision();
+        m_history->start();
     }
     QDialog::showEvent(event);
 }
@@ -250,6 +296,8 @@ void TFrmTarvinel::reject()
 
 void TFrmTarvinel::SpeedButton1Click()
 {
+    if (m_observations.count() > 0 && !boxes::question(this, remainingObservationsQuestion()))
+        return;
     // A line whose columns or fields would move is unreadable for the service: written only when
     // asked for.
     const bool fixed = m_layout == linelayout::Layout::Fixed;
@@ -264,11 +312,32 @@ void TFrmTarvinel::SpeedButton1Click()
     request.fileName = QStringLiteral("Tarvinel");
     request.filter = QStringLiteral("Archivo de Texto (*.txt)");
     request.defaultSuffix = QStringLiteral("txt");
-    const QString path = platform::current().saveFileName(this, request);
+    const QString path = savetarget::ask(this, request, &m_opened);
     if (path.isEmpty())
         return;
     declaration::write(m_table, m_layout, path);
-    m_savedRevision = m_table.revision();
+    m_history->setClean();
+    m_opened = savetarget::FileStamp::of(path);
+    m_place->setText(QStringLiteral("Grabado en %1").arg(QDir::toNativeSeparators(path)));
+}
+
+QString TFrmTarvinel::remainingObservationsQuestion() const
+{
+    const QLocale &locale = regional::locale();
+    const int count = m_observations.count();
+    const int lines = m_observations.lineCount();
+    QString text =
+        (count == 1 ? QStringLiteral("Queda %1 observación") : QStringLiteral("Quedan %1 observaciones"))
+            .arg(locale.toString(count))
+        + (lines == 1 ? QStringLiteral(" en %1 línea. ") : QStringLiteral(" en %1 líneas. "))
+              .arg(locale.toString(lines));
+    if (const int unreadable = m_table.unreadableCount(); unreadable > 0)
+        text += (unreadable == 1 ? QStringLiteral("1 valor que el archivo traía no se pudo leer y se grabará "
+                                                  "como 0. ")
+                                 : QStringLiteral("%1 valores que el archivo traía no se pudieron leer y se "
+                                                  "grabarán como 0. ")
+                                       .arg(locale.toString(unreadable)));
+    return text + QStringLiteral("¿Crear el archivo igual?");
 }
 
 void TFrmTarvinel::SpeedButton3Click()
@@ -285,7 +354,7 @@ void TFrmTarvinel::SpeedButton5Click()
     request.filter = QStringLiteral("Archivo Excel (*.xls)");
     request.defaultSuffix = QStringLiteral("xls");
     GenExport1.Tipo = ExExcel;
-    const QString path = platform::current().saveFileName(this, request);
+    const QString path = savetarget::ask(this, request);
     if (path.isEmpty())
         return;
     GenExport1.Destino = path;
@@ -297,13 +366,16 @@ void TFrmTarvinel::SpeedButton6Click()
 {
     auto editor = std::make_unique<TFrmDatosTarvinel>(m_table, /*ModoAgregar=*/false, this);
     platform::current().showModal(*editor);
+    m_history->record(QStringLiteral("Modificar la línea %1").arg(m_table.currentRow() + 1));
 }
 
 void TFrmTarvinel::SpeedButton7Click()
 {
+    const int row = m_table.currentRow();
     if (m_table.rowCount() > 0 && boxes::question(this, QStringLiteral("¿Seguro de Eliminar esta línea?")))
         m_table.deleteRow();
     tableops::RenumerarLineas(m_table);
+    m_history->record(QStringLiteral("Eliminar la línea %1").arg(row + 1));
 }
 
 void TFrmTarvinel::SpeedButton2Click()
@@ -346,8 +418,11 @@ void TFrmTarvinel::DBGrid1ContextMenu(const QPoint &pos)
 void TFrmTarvinel::Agregar1Click()
 {
     auto editor = std::make_unique<TFrmDatosTarvinel>(m_table, /*ModoAgregar=*/true, this);
-    platform::current().showModal(*editor);
+    const bool added = platform::current().showModal(*editor) == QDialog::Accepted;
+    const int row = m_table.currentRow();
     tableops::RenumerarLineas(m_table);
+    if (added)
+        m_history->record(QStringLiteral("Agregar la línea %1").arg(row + 1));
 }
 
 void TFrmTarvinel::Buscar1Click()
@@ -361,17 +436,54 @@ void TFrmTarvinel::Observaciones1Click()
     TFrmObservaciones list(m_table, m_observations, this);
     if (platform::current().showModal(list) != QDialog::Accepted)
         return;
-    if (const std::optional<ObservationCell> cell = list.chosen())
-        DBGrid1->showCell(cell->row, cell->position);
+    const std::optional<ObservationCell> cell = list.chosen();
+    if (!cell)
+        return;
+    DBGrid1->showCell(cell->row, cell->position);
+    if (list.dismissChosen())
+        dismissNote(cell->row, cell->position);
 }
 
 void TFrmTarvinel::SpeedButton9Click()
 {
     TFrmModMasiva massive(m_table, this);
     platform::current().showModal(massive);
+    const QString option = massive.RadioGroup1->items().value(massive.RadioGroup1->itemIndex());
+    m_history->record([&option](const TableChange &change) {
+        return QStringLiteral("Modificación masiva: %1 %2").arg(option, TableHistory::whereText(change));
+    });
 }
 
 void TFrmTarvinel::SpeedButton11Click()
 {
     tableops::assignSecondContracts(m_table);
+    m_history->record([](const TableChange &change) {
+        return QStringLiteral("Segundos contratos %1").arg(TableHistory::whereText(change));
+    });
+}
+
+void TFrmTarvinel::Deshacer1Click()
+{
+    m_history->undo();
+}
+
+void TFrmTarvinel::Rehacer1Click()
+{
+    m_history->redo();
+}
+
+void TFrmTarvinel::Descartar1Click()
+{
+    const QModelIndex cell = DBGrid1->currentIndex();
+    if (cell.isValid())
+        dismissNote(cell.row(), cell.column());
+}
+
+void TFrmTarvinel::dismissNote(int row, int position)
+{
+    if (!m_table.dismissNote(row, position))
+        return;
+    m_history->record(QStringLiteral("Descartar observación de %1 en la línea %2")
+                          .arg(catalogue::caption(position))
+                          .arg(row + 1));
 }

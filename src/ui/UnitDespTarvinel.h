@@ -3,6 +3,7 @@
 #include "checks/Observations.h"
 #include "model/LineLayout.h"
 #include "model/RecordTable.h"
+#include "platform/SaveTarget.h"
 #include "ui/export/GenExport.h"
 
 #include <QDialog>
@@ -14,20 +15,27 @@
 class QAction;
 class QMenu;
 class QToolButton;
+class QLabel;
 class RecordGrid;
 class RecordTableModel;
+class TableHistory;
 
 // The listing window: every line of the loaded declaration file in the grid `DBGrid1`, the button
 // bar `Panel1` and the grid's and code menus. The window owns the record table `RxMem`; load() fills
 // it before the window is shown, and closing the window closes it. The layout is the one chosen in
 // the format dialog, in which the file is read and "Crear &Arch." writes it back.
 //
+// The status line names the file that was opened, then where it was last written. "Crear &Arch."
+// asks first while observations remain, and before it replaces an existing file.
+//
 // Every cell the service would refuse is marked in the grid (`m_observations`, checked against the
 // code tables of Tarvinel.cfg as it is when the window is made and after each code-table edit); the
 // status line under the grid counts them and "O&bservaciones" lists them.
 //
-// Closing asks first when lines were changed, added or deleted since the window was shown or the
-// file was last written: OK closes and discards them, Cancel keeps the window open.
+// Every change to the lines is one step of the window's history: "Deshacer" (Ctrl+Z) and "Rehacer"
+// (Ctrl+Y, Ctrl+Shift+Z) take it back and do it again, the line it touched made current. Closing
+// asks first when the lines are not as the file was last written or loaded: OK closes and discards
+// the changes, Cancel keeps the window open.
 class TFrmTarvinel : public QDialog {
     Q_OBJECT
 
@@ -44,6 +52,7 @@ public:
 
     // Whether closing now would ask before it discards changes.
     bool hasUnsavedChanges() const;
+    TableHistory &history() const { return *m_history; }
 
 public Q_SLOTS:
     // Closes the window; a question first when there are unsaved changes.
@@ -70,13 +79,21 @@ private:
     void Agregar1Click();       // grid menu "Agregar"
     void Buscar1Click();        // grid menu "Buscar"
     void Observaciones1Click(); // "O&bservaciones", grid menu "Observaciones"
+    void Deshacer1Click();      // grid menu "Deshacer", Ctrl+Z
+    void Rehacer1Click();       // grid menu "Rehacer", Ctrl+Y
+    void Descartar1Click();     // grid menu "Descartar observación"
     void CodeMenuItemClick(int item);
     void DBGrid1ContextMenu(const QPoint &pos);
 
     void buildControls();
+    // Dismisses what the reader saw of the cell, as one step.
+    void dismissNote(int row, int position);
+    // "Quedan 155 observaciones en 41 líneas. ... ¿Crear el archivo igual?"
+    QString remainingObservationsQuestion() const;
     // One command of the window: an action shared by its bar button, its menu item and its keys,
     // which work wherever the focus is in the window. Triggered, it stores a pending grid edit
-    // (a value the field refuses stops it) and runs `handler` through guardedAction().
+    // (a value the field refuses stops it) and runs `handler` through guardedAction(); what the
+    // handler changes in the lines is one step of the history, named by the handler or by `text`.
     // `text` is its text in a menu, `hint` its tooltip.
     QAction *command(void (TFrmTarvinel::*handler)(), const QString &text, const QString &hint,
                      const QIcon &glyph = QIcon(), const QKeySequence &keys = QKeySequence());
@@ -85,6 +102,7 @@ private:
     QToolButton *addButton(const char *name, const QString &caption, QAction *command);
 
     RecordTable m_table;
+    TableHistory *m_history = nullptr;
     Observations m_observations;
     TGenExport GenExport1{this};
     linelayout::Layout m_layout;
@@ -95,6 +113,7 @@ private:
     QWidget *Panel1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QMenu *PopupMenu2 = nullptr;
-    quint64 m_savedRevision = 0;
+    QLabel *m_place = nullptr;      // the status line's file: opened, or last written
+    savetarget::FileStamp m_opened; // the file as read or last written
     bool m_shown = false;
 };

@@ -1,8 +1,10 @@
 #include "ui/UnitObservaciones.h"
 
 #include "checks/ObservationList.h"
+#include "model/RecordTable.h"
 #include "platform/ActionGuard.h"
 #include "platform/Platform.h"
+#include "platform/SaveTarget.h"
 #include "ui/ObservationListModel.h"
 #include "ui/widgets/DialogKit.h"
 
@@ -47,10 +49,24 @@ TFrmObservaciones::TFrmObservaciones(const RecordTable &table, const Observation
     BitBtn1 =
         dialogkit::button(this, "BitBtn1", QStringLiteral("&Guardar lista..."), QStyle::SP_DialogSaveButton);
     BitBtn2 = dialogkit::button(this, "BitBtn2", QStringLiteral("&Cerrar"), QStyle::SP_DialogCloseButton);
+    BitBtn3 = dialogkit::button(this, "BitBtn3", QStringLiteral("&Descartar observación"),
+                                QStyle::SP_DialogDiscardButton);
     connect(BitBtn1, &QPushButton::clicked, this, guardedAction(this, &TFrmObservaciones::BitBtn1Click));
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, [this] {
+        m_dismiss = true;
+        choose(DBGrid1->currentIndex());
+    });
+    // Only what the reader saw can be dismissed; what the checks find goes when the value is right.
+    const auto offerDismissal = [this] {
+        const std::optional<ObservationCell> cell = m_model->cell(DBGrid1->currentIndex().row());
+        BitBtn3->setEnabled(cell && m_table.hasNoteOn(cell->row, cell->position));
+    };
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, offerDismissal);
+    offerDismissal();
 
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(BitBtn3);
     buttons->addStretch(1);
     buttons->addWidget(BitBtn1);
     buttons->addWidget(BitBtn2);
@@ -80,6 +96,8 @@ void TFrmObservaciones::choose(const QModelIndex &index)
     m_chosen = m_model->cell(index.row());
     if (m_chosen)
         accept();
+    else
+        m_dismiss = false;
 }
 
 void TFrmObservaciones::BitBtn1Click()
@@ -88,7 +106,7 @@ void TFrmObservaciones::BitBtn1Click()
     request.fileName = QStringLiteral("Observaciones");
     request.filter = QStringLiteral("Archivo de Texto (*.txt)");
     request.defaultSuffix = QStringLiteral("txt");
-    const QString path = platform::current().saveFileName(this, request);
+    const QString path = savetarget::ask(this, request);
     if (path.isEmpty())
         return;
     observationlist::write(m_table, m_observations, path);

@@ -15,7 +15,9 @@ class RecordTable;
 // order (N°, field caption, value, reason) in `DBGrid1`. Enter or a double click on a row closes the
 // window with that cell chosen, for the listing to show it. "&Guardar lista..." asks for a file name
 // and writes the list there (observationlist::write); a failure shows its box and the window stays.
-// "&Cerrar" and Escape close it with nothing chosen. Nothing of the table changes.
+// "&Descartar observación" closes it with the cell chosen to dismiss what the reader saw of it,
+// which the listing does. "&Cerrar" and Escape close it with nothing chosen. Nothing of the table
+// changes here.
 class TFrmObservaciones : public QDialog {
     Q_OBJECT
 
@@ -24,10 +26,13 @@ public:
 
     // The cell chosen by Enter or a double click; none when the window was closed otherwise.
     std::optional<ObservationCell> chosen() const { return m_chosen; }
+    // Whether the chosen cell's reader note is to be dismissed rather than shown.
+    bool dismissChosen() const { return m_dismiss; }
 
     QTableView *DBGrid1;
     QPushButton *BitBtn1; // "&Guardar lista..."
     QPushButton *BitBtn2; // "&Cerrar"
+    QPushButton *BitBtn3; // "&Descartar observación"
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -40,4 +45,5 @@ private:
     const Observations &m_observations;
     ObservationListModel *m_model;
     std::optional<ObservationCell> m_chosen;
+    bool m_dismiss = false;
 };

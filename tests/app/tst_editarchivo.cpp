@@ -69,6 +69,8 @@ void TestEditArchivo::readAndWriteBack()
     ScriptedPlatform desktop;
     desktop.fileNames.enqueue(file);    // the open dialog
     desktop.fileNames.enqueue(written); // the save dialog
+    desktop.answers << platform::Answer::Ok
+                    << platform::Answer::Ok; // the reminder; written with observations
     int rows = -1;
 
     desktop.onNextModal([&](QDialog &format) {
@@ -91,7 +93,8 @@ void TestEditArchivo::readAndWriteBack()
              (QStringList{QStringLiteral("TFrmSeleccionar"), QStringLiteral("TFrmTarvinel")}));
     QCOMPARE(desktop.unexpectedModals, 0);
     QCOMPARE(desktop.pendingModalHandlers(), 0);
-    QCOMPARE(desktop.messages.size(), 1); // the reminder; no error box, no close question
+    QCOMPARE(desktop.messages.size(),
+             2); // the reminder, observations remain; no error box, no close question
     QCOMPARE(desktop.saveRequests.size(), 1);
     QCOMPARE(rows, 3);
     const QByteArray input = fileBytes(file);

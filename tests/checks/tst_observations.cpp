@@ -205,7 +205,7 @@ void TestObservations::readerNotesShowAsObservations()
              u"El archivo traía \"5 \", que no se lee como número: quedó 00");
 }
 
-// A note stays with its row until what it says of is written again.
+// A note stays with its row until what it says of gets another value.
 void TestObservations::readerNotesFollowTheirRow_data()
 {
     using Change = std::function<void(RecordTable &)>;
@@ -222,10 +222,14 @@ void TestObservations::readerNotesFollowTheirRow_data()
             table.post();
         });
     };
-    QTest::addRow("the noted field stored")
-        << edited(false, kDiasTrab, "00") << QList<ObservationCell>{{1, 0}};
+    QTest::addRow("the noted field stored as it was")
+        << edited(false, kDiasTrab, "00") << QList<ObservationCell>{{1, 0}, {1, kDiasTrab}};
+    QTest::addRow("the noted field changed")
+        << edited(false, kDiasTrab, "05") << QList<ObservationCell>{{1, 0}};
     QTest::addRow("another field stored")
         << edited(false, kNumCarSim, "1") << QList<ObservationCell>{{1, 0}, {1, kDiasTrab}};
+    QTest::addRow("the line saved whole unchanged")
+        << edited(true, kDiasTrab, "00") << QList<ObservationCell>{{1, 0}, {1, kDiasTrab}};
     QTest::addRow("the line saved whole")
         << edited(true, kNumCarSim, "1") << QList<ObservationCell>{{1, kDiasTrab}};
     QTest::addRow("an edit cancelled") << Change([](RecordTable &table) {
@@ -235,9 +239,8 @@ void TestObservations::readerNotesFollowTheirRow_data()
         table.markLineReviewed();
         table.cancel();
     }) << QList<ObservationCell>{{1, 0}, {1, kDiasTrab}};
-    // The same value written over every line: the clerk chose it.
     QTest::addRow("mass modification of the field")
-        << Change([](RecordTable &table) { tableops::setEveryLine(table, kDiasTrab, "00"); })
+        << Change([](RecordTable &table) { tableops::setEveryLine(table, kDiasTrab, "05"); })
         << QList<ObservationCell>{{1, 0}};
     QTest::addRow("the line before deleted") << Change([](RecordTable &table) {
         table.moveTo(0);

@@ -658,22 +658,15 @@ void TestDeclarationReader::pathOverload()
 {
     QTemporaryDir dir;
     RecordTable table;
-    declaration::read(dir.filePath(QStringLiteral("missing.txt")), Layout::Fixed, table);
-    QVERIFY(table.isOpen());
-    QCOMPARE(table.rowCount(), 0);
-
-    QFile plain(dir.filePath(QStringLiteral("plain.txt")));
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    table.close();
-    declaration::read(plain.fileName() + QStringLiteral("/under.txt"), Layout::Fixed, table);
-    QVERIFY(table.isOpen());
-    QCOMPARE(table.rowCount(), 0);
-
-    // A folder is refused, and the table keeps what it had.
     declaration::read(dataFile(QStringLiteral("canonical_fixed_es_CL.txt")), Layout::Fixed, table);
-    QCOMPARE(errorOf([&] { declaration::read(dir.path(), Layout::Fixed, table); }),
-             QStringLiteral("File access denied"));
+
+    // A mistyped name and a folder are refused by name, and the table keeps what it had.
+    const QString missing = dir.filePath(QStringLiteral("missing.txt"));
+    QCOMPARE(errorOf([&] { declaration::read(missing, Layout::Fixed, table); }),
+             QStringLiteral("No existe el archivo \"%1\"").arg(QDir::toNativeSeparators(missing)));
+    QCOMPARE(
+        errorOf([&] { declaration::read(dir.path(), Layout::Fixed, table); }),
+        QStringLiteral("\"%1\" es una carpeta, no un archivo").arg(QDir::toNativeSeparators(dir.path())));
     QCOMPARE(table.rowCount(), 3);
 }
 

@@ -249,6 +249,12 @@ void Monkey::driveModal(QDialog &dialog)
     // The window's owner is blocked in its modal loop, so the window outlives this.
     while (dialog.isVisible() && !finished())
         step();
+    if (auto *listing = qobject_cast<TFrmTarvinel *>(&dialog); listing && listing->isVisible()) {
+        closePopups();
+        const QString failure = m_listingCheck.undoEverything(*listing);
+        if (!failure.isEmpty())
+            fail(failure);
+    }
     if (dialog.isVisible())
         closeForGood(dialog);
     if (auto *editor = qobject_cast<TFrmDatosTarvinel *>(&dialog))
@@ -272,8 +278,10 @@ void Monkey::check()
         if (TFrmTarvinel *listing = openListing()) {
             bool refused = false;
             const auto &messages = m_platform->messages;
+            // An error box refused the write, or the question before replacing a file declined it.
             for (qsizetype i = m_writtenFileCheck.messagesAtSaving(); i < messages.size(); ++i)
-                refused = refused || messages.at(i).icon == platform::Icon::Error;
+                refused = refused || messages.at(i).icon == platform::Icon::Error
+                          || messages.at(i).icon == platform::Icon::Question;
             ++m_filesChecked;
             const QString failure = m_writtenFileCheck.check(listing->RxMem(), listing->layout(), refused);
             if (!failure.isEmpty())

@@ -1,5 +1,11 @@
 #include "MonkeyChecks.h"
 
+#include "ui/TableHistory.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QUndoStack>
+
 #include "TestFiles.h"
 #include "codes/CodeSections.h"
 #include "codes/CodeTableFile.h"
@@ -45,11 +51,27 @@ QByteArray trimmedRight(QByteArray text)
 
 } // namespace
 
+namespace {
+
+QByteArray composed(RecordTable &table, linelayout::Layout layout)
+{
+    QByteArray lines;
+    for (int row = 0; row < table.rowCount(); ++row)
+        lines += linelayout::composeRow(table, row, layout) + "\r\n";
+    return lines;
+}
+
+} // namespace
+
 QString ListingCheck::check(TFrmTarvinel &listing)
 {
     RecordTable &table = listing.RxMem();
+    const QUndoStack &history = listing.history().stack();
     if (m_listing != &listing) {
         m_listing = &listing;
+        m_loaded = composed(table, listing.layout());
+        m_steps = history.count();
+        m_stepIndex = history.index();
         m_rows = table.rowCount();
         m_expectedChange = 0;
         m_renumbered = true; // the reader numbers the lines it reads
@@ -57,7 +79,15 @@ QString ListingCheck::check(TFrmTarvinel &listing)
     // A line being added is numbered when the record editor closes.
     if (table.state() == RecordTable::State::Insert)
         return {};
+    // A step undone or redone brings back its lines, numbered as they were.
+    const bool stepped = history.count() == m_steps && history.index() != m_stepIndex;
+    m_steps = history.count();
+    m_stepIndex = history.index();
     const int rows = table.rowCount();
+    if (stepped) {
+        m_expectedChange = rows - m_rows;
+        m_renumbered = true;
+    }
     if (rows != m_rows + m_expectedChange) {
         return QStringLiteral("the listing went from %1 to %2 lines, but the user changed it by %3")
             .arg(m_rows)
@@ -79,6 +109,33 @@ QString ListingCheck::check(TFrmTarvinel &listing)
                 .arg(QString::fromLatin1(number));
         }
     }
+    return {};
+}
+
+QString ListingCheck::undoEverything(TFrmTarvinel &listing)
+{
+    if (m_listing != &listing)
+        return {};
+    QAction *undo = nullptr;
+    for (QAction *action : listing.actions()) {
+        if (action->text().startsWith(QStringLiteral("Deshacer")))
+            undo = action;
+    }
+    if (!undo)
+        return QStringLiteral("the listing has no \"Deshacer\"");
+    // Each trigger first stores what a cell editor holds, a step of its own that it then undoes.
+    for (int guard = 0; guard < 100000 && (listing.history().canUndo() || listing.RxMem().isPending());
+         ++guard) {
+        const int index = listing.history().stack().index();
+        undo->trigger();
+        QCoreApplication::processEvents();
+        if (listing.history().stack().index() == index && listing.history().canUndo())
+            return {}; // a value its field refuses keeps the cell editor open
+    }
+    if (listing.RxMem().isPending())
+        return {};
+    if (composed(listing.RxMem(), listing.layout()) != m_loaded)
+        return QStringLiteral("after undoing every step the lines are not those the listing loaded");
     return {};
 }
 

@@ -26,9 +26,15 @@ public:
     void deletionAsked(bool confirmed);
     // A record editor closed; in add mode, accepted, it added a line.
     void editorClosed(bool addMode, bool accepted);
+    // Undoes every step of the listing with its "Deshacer" and checks that its lines are written
+    // as they were when it was first seen. Nothing is checked when a cell's value stops it.
+    QString undoEverything(TFrmTarvinel &listing);
 
 private:
     QPointer<TFrmTarvinel> m_listing;
+    QByteArray m_loaded; // the lines as first seen, composed in the listing's layout
+    int m_steps = 0;     // the listing's history: steps, and the one done last
+    int m_stepIndex = 0;
     int m_rows = 0;
     int m_expectedChange = 0;
     bool m_renumbered = false;

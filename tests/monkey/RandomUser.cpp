@@ -49,6 +49,8 @@ constexpr std::array kKeys{
     KeyPress{Qt::Key_Space, Qt::NoModifier, "Space"},
     KeyPress{Qt::Key_S, Qt::ControlModifier, "Ctrl+S"},
     KeyPress{Qt::Key_F, Qt::ControlModifier, "Ctrl+F"},
+    KeyPress{Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+    KeyPress{Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
     KeyPress{Qt::Key_A, Qt::AltModifier, "Alt+letter"}, // the letter is drawn when pressed
 };
 

@@ -282,8 +282,8 @@ void TestRecordTableModel::refusedValueKeepsOldValue()
     QVERIFY(!model.lastStoreRefused());
 }
 
-// An editor closed without a change must not re-read the shown text: 0.1 + 0.2 shows as "0,3". The
-// value is the clerk's all the same: what the reader noted of it goes.
+// An editor closed without a change must not re-read the shown text: 0.1 + 0.2 shows as "0,3". What
+// the reader noted of the value stays, since the value did not change.
 void TestRecordTableModel::unchangedTextStoresNothing()
 {
     TestLocale es("es_CL");
@@ -303,7 +303,7 @@ void TestRecordTableModel::unchangedTextStoresNothing()
     table.first();
     QCOMPARE(table.field(27).asNumber(), 0.1 + 0.2);
     QCOMPARE(table.revision(), revision);
-    QCOMPARE(table.readerNote(0), nullptr);
+    QVERIFY(table.hasNoteOn(0, 27));
 }
 
 void TestRecordTableModel::postPendingStoresLine()

@@ -20,6 +20,7 @@
 #include "TestFiles.h"
 #include "TestLocale.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -265,9 +266,10 @@ void TestUnitDespTarvinel::gridMenu()
     QStringList texts;
     for (const QAction *action : menu->actions())
         texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(texts,
-             QStringList({QStringLiteral("Modificar"), QStringLiteral("Eliminar"), QStringLiteral("Agregar"),
-                          QStringLiteral("-"), QStringLiteral("Buscar"), QStringLiteral("Observaciones")}));
+    QCOMPARE(texts, QStringList({QStringLiteral("Modificar"), QStringLiteral("Eliminar"),
+                                 QStringLiteral("Agregar"), QStringLiteral("-"), QStringLiteral("Deshacer"),
+                                 QStringLiteral("Rehacer"), QStringLiteral("-"), QStringLiteral("Buscar"),
+                                 QStringLiteral("Observaciones"), QStringLiteral("Descartar observación")}));
     QCOMPARE(l.grid()->contextMenuPolicy(), Qt::CustomContextMenu);
 
     // "Eliminar" is the button's action.
@@ -567,6 +569,7 @@ void TestUnitDespTarvinel::closeAsksOnlyAfterChanges()
     };
     const auto write = [&] {
         l.platform.fileNames.enqueue(folder.filePath(QStringLiteral("Tarvinel.txt")));
+        l.platform.answers.enqueue(Answer::Ok); // written though observations remain
         l.button("SpeedButton1")->click();
     };
     switch (before) {
@@ -659,9 +662,10 @@ void TestUnitDespTarvinel::createFileCancelWritesNothing()
     l.table().moveTo(1);
     const quint64 revision = l.table().revision();
 
+    l.platform.answers.enqueue(Answer::Ok); // written though observations remain
     l.button("SpeedButton1")->click();
     QCOMPARE(l.platform.saveRequests.size(), 1);
-    QVERIFY(l.platform.messages.isEmpty());
+    QCOMPARE(l.platform.messages.size(), 1);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
     QCOMPARE(l.table().currentRow(), 1);
     QCOMPARE(l.grid()->currentIndex().row(), 1);
@@ -673,6 +677,7 @@ void TestUnitDespTarvinel::createFileDialogSettings()
     QTemporaryDir folder;
     Listing l(1);
     l.platform.fileNames.enqueue(folder.filePath(QStringLiteral("otro nombre.txt")));
+    l.platform.answers << Answer::Ok << Answer::Ok; // written though observations remain
     l.button("SpeedButton1")->click();
     l.button("SpeedButton1")->click();
 
@@ -705,8 +710,9 @@ void TestUnitDespTarvinel::createFileWritesLayout()
     const QString path = folder.filePath(QStringLiteral("Tarvinel.txt"));
     Listing l(3, layout);
     l.platform.fileNames.enqueue(path);
+    l.platform.answers.enqueue(Answer::Ok); // written though observations remain
     l.button("SpeedButton1")->click();
-    QVERIFY(l.platform.messages.isEmpty());
+    QCOMPARE(l.platform.messages.size(), 1);
 
     // Each line composed in the layout the window was given, in table order.
     QByteArray expected;
@@ -727,9 +733,10 @@ void TestUnitDespTarvinel::createFileFailureShowsError()
     l.platform.messages.clear();
 
     l.platform.fileNames.enqueue(folder.filePath(QStringLiteral("missing/Tarvinel.txt")));
+    l.platform.answers.enqueue(Answer::Ok); // written though observations remain
     l.button("SpeedButton1")->click();
-    QCOMPARE(l.messageTexts(), QStringList{QStringLiteral("Invalid filename.")});
-    QCOMPARE(l.platform.messages.constFirst().icon, platform::Icon::Error);
+    QCOMPARE(l.platform.lastMessage(), QStringLiteral("Invalid filename."));
+    QCOMPARE(l.platform.messages.constLast().icon, platform::Icon::Error);
     // Nothing was written: closing still asks.
     QVERIFY(l.window.hasUnsavedChanges());
 }
@@ -754,12 +761,12 @@ void TestUnitDespTarvinel::createFileAsksBeforeMisalignedLines()
     l.table().edit();
     l.table().fieldByName("rut").setText("123456789012");
     l.table().post();
-    l.platform.answers.enqueue(answer);
+    l.platform.answers << Answer::Ok << answer; // the first: written though observations remain
     l.platform.fileNames.enqueue(path);
     l.button("SpeedButton1")->click();
 
-    QCOMPARE(l.platform.messages.size(), 1);
-    const platform::MessageRequest &question = l.platform.messages.constFirst();
+    QCOMPARE(l.platform.messages.size(), 2);
+    const platform::MessageRequest &question = l.platform.messages.constLast();
     QCOMPARE(question.caption, QStringLiteral("Atención"));
     QCOMPARE(question.defaultAnswer, Answer::Cancel);
     QVERIFY2(question.text.startsWith(QStringLiteral("La línea 2 no tendría 861 caracteres: el campo [1] "
@@ -841,7 +848,10 @@ void TestUnitDespTarvinel::searchCommitsPendingEditFirst()
         QTest::keyClicks(search.OvcERut, QStringLiteral("3000"));
         search.BitBtn1->click();
     });
-    l.menu("PopupMenu1")->actions().at(4)->trigger();
+    for (QAction *action : l.menu("PopupMenu1")->actions()) {
+        if (action->text() == QStringLiteral("Buscar"))
+            action->trigger();
+    }
 
     QCOMPARE(l.platform.modalWindows, QStringList{QStringLiteral("TFrmBuscar")});
     QVERIFY(!l.table().isPending());
@@ -857,7 +867,9 @@ void TestUnitDespTarvinel::commandKeysFinishTheEditFirst_data()
     QTest::addColumn<QStringList>("asked"); // file names proposed, windows shown, then box texts
 
     QTest::addRow("Ctrl+S creates the file")
-        << QKeySequence(Qt::CTRL | Qt::Key_S) << QStringList{QStringLiteral("Tarvinel")};
+        << QKeySequence(Qt::CTRL | Qt::Key_S)
+        << QStringList{QStringLiteral("Tarvinel"),
+                       QStringLiteral("Quedan 40 observaciones en 2 líneas. ¿Crear el archivo igual?")};
     QTest::addRow("Ctrl+F searches") << QKeySequence(Qt::CTRL | Qt::Key_F)
                                      << QStringList{QStringLiteral("TFrmBuscar")};
     QTest::addRow("F1 shows the help")
@@ -879,6 +891,7 @@ void TestUnitDespTarvinel::commandKeysFinishTheEditFirst()
     QWidget *editor = l.grid()->openEditor();
     QVERIFY(editor);
     l.platform.onNextModal([](QDialog &window) { window.reject(); });
+    l.platform.answers.enqueue(Answer::Ok);
     QTest::keySequence(editor, keys);
     programinfo::setProgramFolder(QString());
 

@@ -8,6 +8,7 @@
 #include "TestLocale.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -42,7 +43,6 @@ private Q_SLOTS:
     void goodFileOpensListing();
     void focusBackAfterListingCloses_data();
     void focusBackAfterListingCloses();
-    void missingFileOpensEmptyListing();
     void failureShowsErrorBox_data();
     void failureShowsErrorBox();
 };
@@ -195,22 +195,6 @@ void TestUnitSeleccionar::focusBackAfterListingCloses()
     QCOMPARE(QApplication::focusWidget(), dialog.button("BitBtn1"));
 }
 
-void TestUnitSeleccionar::missingFileOpensEmptyListing()
-{
-    QTemporaryDir dir;
-    ScriptedPlatform desktop;
-    desktop.fileNames.enqueue(dir.filePath(QStringLiteral("nuevo.txt")));
-    int rows = -1;
-    desktop.onNextModal([&](QDialog &window) {
-        rows = static_cast<TFrmTarvinel &>(window).RxMem().rowCount();
-        window.reject();
-    });
-    Dialog dialog;
-    dialog.accept();
-    QCOMPARE(desktop.modalWindows, QStringList{QStringLiteral("TFrmTarvinel")});
-    QCOMPARE(rows, 0);
-}
-
 void TestUnitSeleccionar::failureShowsErrorBox_data()
 {
     QTest::addColumn<int>("item");
@@ -220,7 +204,13 @@ void TestUnitSeleccionar::failureShowsErrorBox_data()
     QTest::addRow("nacion stop") << 0 << dataFile(QStringLiteral("nacion_letter_line_3.txt"))
                                  << QStringLiteral(
                                         "Invalid value for field 'nacion'.\nLínea 3: el campo 7 trae \"x\".");
-    QTest::addRow("a folder") << 0 << QStringLiteral(TEST_DATA_DIR) << QStringLiteral("File access denied.");
+    QTest::addRow("a folder") << 0 << QStringLiteral(TEST_DATA_DIR)
+                              << QStringLiteral("\"%1\" es una carpeta, no un archivo.")
+                                     .arg(QDir::toNativeSeparators(QStringLiteral(TEST_DATA_DIR)));
+    QTest::addRow("a mistyped name") << 1 << QStringLiteral(TEST_DATA_DIR "/nuevo.txt")
+                                     << QStringLiteral("No existe el archivo \"%1\".")
+                                            .arg(QDir::toNativeSeparators(
+                                                QStringLiteral(TEST_DATA_DIR "/nuevo.txt")));
 }
 
 void TestUnitSeleccionar::failureShowsErrorBox()

@@ -85,6 +85,11 @@ QList<CodeBinding> codeBindings(const DatosTarvinelUi &ui)
     return bindings;
 }
 
+QWidget *widget(const Binding &binding)
+{
+    return std::visit([](auto *box) -> QWidget * { return box; }, binding.control);
+}
+
 void show(const Binding &binding, const FieldRef &field)
 {
     std::visit([&field](auto *box) { showIn(box, field); }, binding.control);

@@ -10,6 +10,7 @@ class CodeComboBox;
 class CurrencyEdit;
 class DateEdit;
 class FieldRef;
+class QWidget;
 class UpperCaseEdit;
 struct DatosTarvinelUi;
 
@@ -44,6 +45,8 @@ QList<Binding> plainBindings(const DatosTarvinelUi &ui);
 // Every combo box of codes, in tab order.
 QList<CodeBinding> codeBindings(const DatosTarvinelUi &ui);
 
+// The binding's control.
+QWidget *widget(const Binding &binding);
 void show(const Binding &binding, const FieldRef &field);
 void store(const Binding &binding, FieldRef field);
 

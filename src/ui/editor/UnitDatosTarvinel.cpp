@@ -241,6 +241,7 @@ void TFrmDatosTarvinel::loadFromLine()
     } catch (const AppError &) {
         // Not a number: the box shows 0, as a whole number.
     }
+    m_shownValues.take(*this);
 }
 
 bool TFrmDatosTarvinel::checkEntries()
@@ -278,74 +279,94 @@ void TFrmDatosTarvinel::refuse(const Stop &stop)
 
 std::optional<TFrmDatosTarvinel::Stop> TFrmDatosTarvinel::copyToLine()
 {
-    const auto setText = [this](const char *name, const QByteArray &value) { field(name).setText(value); };
+    // A control the clerk left as it was shown writes nothing: the field keeps its stored bytes.
+    // Its value is still read and checked, so every stop is met as before.
+    const auto setText = [this](const QWidget *control, const char *name, const QByteArray &value) {
+        if (m_shownValues.changed(control))
+            field(name).setText(value);
+    };
+    const auto setNumber = [this](const QWidget *control, const char *name, double value) {
+        if (m_shownValues.changed(control))
+            field(name).setNumber(value);
+    };
     // Stores the code of a box; false when its text holds none.
-    const auto setCode = [this](const char *name, const CodeComboBox *box, CodeTable table) {
+    const auto setCode = [&setNumber](const char *name, const CodeComboBox *box, CodeTable table) {
         const std::optional<double> code = codeIn(box, table);
         if (code)
-            field(name).setNumber(*code);
+            setNumber(box, name, *code);
         return code.has_value();
     };
     const auto choice = [](const RadioGroup *group, int index, const char *chosen, const char *other) {
         return QByteArray(group->itemIndex() == index ? chosen : other);
     };
     const auto period = [](const PictureEdit *box) { return QuitaCaracter(bytes(box->value()), "/"); };
+    const auto count = [this, &setNumber](const char *control, const char *name) {
+        // A count that is not a number ends the save with the conversion's error.
+        const UpperCaseEdit *box = textBox(control);
+        setNumber(box, name, entryconversions::countValue(bytes(box->text())));
+    };
     const auto onTrabajador = [](const char16_t *message, QWidget *focus) {
         return Stop{DatosTarvinelUi::TabTrabajador, QString::fromUtf16(message), focus};
     };
     const Stop montoEnBlanco{-1, QStringLiteral("No debe haber un monto en blanco"), nullptr};
 
-    for (const datosbindings::Binding &binding : std::as_const(m_bindings))
-        datosbindings::store(binding, field(binding.field));
+    for (const datosbindings::Binding &binding : std::as_const(m_bindings)) {
+        if (m_shownValues.changed(datosbindings::widget(binding)))
+            datosbindings::store(binding, field(binding.field));
+    }
 
     // The rest in the order of their rules, so that the first stop met is the one shown.
-    setText("rut", bytes(m_ui.EdRut->value()));
-    setText("sexo", choice(m_ui.RGpSexo, 0, "F", "M"));
-    setText("nacion", choice(m_ui.RGNacionalidad, 1, "1", "0"));
+    setText(m_ui.EdRut, "rut", bytes(m_ui.EdRut->value()));
+    setText(m_ui.RGpSexo, "sexo", choice(m_ui.RGpSexo, 0, "F", "M"));
+    setText(m_ui.RGNacionalidad, "nacion", choice(m_ui.RGNacionalidad, 1, "1", "0"));
     if (!setCode("tipo_pago", codeBox("CBxTipoPago"), CodeTable::TipoPago))
         return onTrabajador(u"El Tipo de Pago está vacio", codeBox("CBxTipoPago"));
-    setText("remu_desde", period(m_ui.EdPerDesde));
-    setText("remu_hasta", m_ui.EdPerHasta->value() == PictureEdit::emptyMonthYear()
-                              ? QByteArray("000000")
-                              : period(m_ui.EdPerHasta));
+    setText(m_ui.EdPerDesde, "remu_desde", period(m_ui.EdPerDesde));
+    setText(m_ui.EdPerHasta, "remu_hasta",
+            m_ui.EdPerHasta->value() == PictureEdit::emptyMonthYear() ? QByteArray("000000")
+                                                                      : period(m_ui.EdPerHasta));
     const int regimen = m_ui.RGpRegPrevi->itemIndex();
     const QByteArray publico = m_storedRegimen == "INP" ? m_storedRegimen : QByteArray("IPS");
-    setText("reg_previ", regimen == 0 ? QByteArray("AFP") : regimen == 1 ? publico : QByteArray("SIP"));
+    setText(m_ui.RGpRegPrevi, "reg_previ",
+            regimen == 0   ? QByteArray("AFP")
+            : regimen == 1 ? publico
+                           : QByteArray("SIP"));
     if (!setCode("tipo_trab", codeBox("CBxTTrabajador"), CodeTable::TipoTrabajador))
         return onTrabajador(u"El Tipo de Trabajador no debe quedar en blanco", codeBox("CBxTTrabajador"));
-    setText("tipo_linea", codeBox("CBxTipoLinea")->currentBytes());
+    setText(codeBox("CBxTipoLinea"), "tipo_linea", codeBox("CBxTipoLinea")->currentBytes());
     if (!setCode("cod_mov", codeBox("CBxMovPersonal"), CodeTable::MovimientoPersonal))
         return onTrabajador(u"El Código Movimiento Personal no debe quedar en blanco",
                             codeBox("CBxMovPersonal"));
-    setText("Tramo_Fam", codeBox("CBxTramoFam")->currentBytes().left(1));
-    // A count that is not a number ends the save with the conversion's error.
-    field("num_car_sim").setNumber(entryconversions::countValue(bytes(textBox("EdCargasSimples")->text())));
-    field("num_car_mat").setNumber(entryconversions::countValue(bytes(textBox("EdCargasMater")->text())));
-    field("num_car_inv").setNumber(entryconversions::countValue(bytes(textBox("EdCargasInva")->text())));
-    setText("sub_trab_jov", choice(m_ui.RGSubsiTrabajador, 0, "S", "N"));
+    setText(codeBox("CBxTramoFam"), "Tramo_Fam", codeBox("CBxTramoFam")->currentBytes().left(1));
+    count("EdCargasSimples", "num_car_sim");
+    count("EdCargasMater", "num_car_mat");
+    count("EdCargasInva", "num_car_inv");
+    setText(m_ui.RGSubsiTrabajador, "sub_trab_jov", choice(m_ui.RGSubsiTrabajador, 0, "S", "N"));
     if (!setCode("nom_AFP", codeBox("CBxAfp"), CodeTable::NombreAfp))
         return montoEnBlanco;
 
     const int apvWidth = codesections::width(CodeTable::Apv);
-    setText("inst_apvi", codeBox("CBxApvi")->currentBytes().left(apvWidth));
-    setText("forma_pago_apvi", choice(m_ui.RGFormaPagoAPVI, 0, "1", "2"));
-    setText("inst_apvc", codeBox("CBxAPVC")->currentBytes().left(apvWidth));
-    setText("forma_pago_apvc", choice(m_ui.RGFormaPAgoAPVC, 0, "1", "2"));
+    setText(codeBox("CBxApvi"), "inst_apvi", codeBox("CBxApvi")->currentBytes().left(apvWidth));
+    setText(m_ui.RGFormaPagoAPVI, "forma_pago_apvi", choice(m_ui.RGFormaPagoAPVI, 0, "1", "2"));
+    setText(codeBox("CBxAPVC"), "inst_apvc", codeBox("CBxAPVC")->currentBytes().left(apvWidth));
+    setText(m_ui.RGFormaPAgoAPVC, "forma_pago_apvc", choice(m_ui.RGFormaPAgoAPVC, 0, "1", "2"));
 
-    setText("rut_afi_volun", bytes(m_ui.PFRutAfiVol->value()));
+    setText(m_ui.PFRutAfiVol, "rut_afi_volun", bytes(m_ui.PFRutAfiVol->value()));
     // Without a code the stored one stays.
     setCode("cod_mov_per_volun", codeBox("CBxMovVolun"), CodeTable::MovimientoVoluntario);
-    setText("cod_afp_volun",
+    setText(codeBox("CBxAfpVolun"), "cod_afp_volun",
             codeBox("CBxAfpVolun")->currentBytes().left(codesections::width(CodeTable::NombreAfp)));
     if (!setCode("cod_ex_caja", codeBox("CBxCodCajaReg"), CodeTable::CodigoCaja)
         || !setCode("cod_ex_caja_des", codeBox("CBxCodCajaDesa"), CodeTable::CodigoCaja)
         || !setCode("cod_inst_salud", codeBox("CBxIsapre"), CodeTable::Isapres))
         return montoEnBlanco;
-    field("moneda_plan").setInteger(m_ui.RGpMonedaPlan->itemIndex() == 0 ? 1 : 2);
+    if (m_shownValues.changed(m_ui.RGpMonedaPlan))
+        field("moneda_plan").setInteger(m_ui.RGpMonedaPlan->itemIndex() == 0 ? 1 : 2);
     if (!setCode("cod_CCAF", codeBox("CBxCodigoCcaf"), CodeTable::Ccaf)
         || !setCode("cod_mutual", codeBox("CBxMutual"), CodeTable::Mutual))
         return montoEnBlanco;
-    setText("rut_pag_subs", m_ui.EdRutPagSub->isEmpty() ? QByteArray("0") : bytes(m_ui.EdRutPagSub->value()));
+    setText(m_ui.EdRutPagSub, "rut_pag_subs",
+            m_ui.EdRutPagSub->isEmpty() ? QByteArray("0") : bytes(m_ui.EdRutPagSub->value()));
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "codes/CodeSections.h"
 #include "ui/editor/DatosTarvinelBindings.h"
 #include "ui/editor/DatosTarvinelUi.h"
+#include "ui/editor/ShownValues.h"
 #include "util/EntryConversions.h"
 
 #include <QByteArray>
@@ -25,10 +26,12 @@ class UpperCaseEdit;
 // lists are read from Tarvinel.cfg when the editor is made; the controls are filled when it is
 // first shown, with `today` (the current date when invalid) as the current period.
 //
-// "&Aceptar" is all or nothing: a check or stop that refuses it shows its message and leaves the
-// table exactly as it was (the pending line is cancelled), so only a complete save changes the
-// table; on success the line is posted and the editor accepted. "&Cancelar" rejects the editor and
-// leaves the table untouched. Messages go through the platform's note and error boxes.
+// In modify mode "&Aceptar" writes back only the fields whose control the clerk changed; the others
+// keep their stored bytes, whatever their control could show of them. It is all or nothing: a check or stop
+// that refuses it shows its message and leaves the table exactly as it was (the pending line is cancelled),
+// so only a complete save changes the table; on success the line is posted and the editor accepted.
+// "&Cancelar" rejects the editor and leaves the table untouched. Messages go through the platform's note and
+// error boxes.
 class TFrmDatosTarvinel : public QDialog {
     Q_OBJECT
 
@@ -86,5 +89,6 @@ private:
     std::array<QList<QByteArray>, codesections::kCount> m_codes;
     QList<datosbindings::Binding> m_bindings;
     QByteArray m_storedRegimen; // reg_previ as the line held it when loaded
+    ShownValues m_shownValues;  // the controls as loaded from the line; none in add mode
     bool m_shown = false;
 };

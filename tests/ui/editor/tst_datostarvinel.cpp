@@ -1215,7 +1215,8 @@ void TestDatosTarvinel::regimes_data()
     QTest::addRow("IPS, the program's own") << QByteArray("IPS") << 1 << QByteArray("IPS");
     QTest::addRow("INP, the service's") << QByteArray("INP") << 1 << QByteArray("INP");
     QTest::addRow("SIP") << QByteArray("SIP") << 2 << QByteArray("SIP");
-    QTest::addRow("anything else is SIP") << QByteArray("XYZ") << 2 << QByteArray("SIP");
+    // Shown as SIP, and kept as it was unless the clerk chooses.
+    QTest::addRow("anything else shows as SIP") << QByteArray("XYZ") << 2 << QByteArray("XYZ");
 }
 
 void TestDatosTarvinel::regimes()

@@ -179,8 +179,9 @@ void TestEditorRoundTrip::editAndWrite()
     QCOMPARE(listing.RxMem().currentRow(), 2); // the renumbering leaves the last line current
 
     m_platform->fileNames.enqueue(output);
+    m_platform->answers.enqueue(platform::Answer::Ok); // written though observations remain
     listing.findChild<QToolButton *>(QStringLiteral("SpeedButton1"))->click();
-    QVERIFY(m_platform->messages.isEmpty());
+    QCOMPARE(m_platform->messages.size(), 1);
     QVERIFY(!listing.hasUnsavedChanges());
     compareWithExpected(output);
 }

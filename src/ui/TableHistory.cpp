@@ -1,0 +1,143 @@
+#include "ui/TableHistory.h"
+
+#include "model/FieldCatalogue.h"
+#include "model/RecordTable.h"
+#include "model/TableChange.h"
+
+#include <QUndoCommand>
+
+#include <functional>
+
+namespace {
+
+// One user action on the lines. Pushed after the action has changed the table, so its first redo
+// does nothing.
+class TableStep : public QUndoCommand {
+public:
+    using Shown = std::function<void(int row, int position)>;
+
+    TableStep(RecordTable &table, TableChange change, const QString &name, Shown shown)
+        : QUndoCommand(name), m_table(table), m_change(std::move(change)), m_shown(std::move(shown))
+    {}
+
+    void undo() override { apply(true); }
+    void redo() override
+    {
+        if (m_done) {
+            apply(false);
+            return;
+        }
+        m_done = true;
+    }
+
+private:
+    void apply(bool backwards)
+    {
+        m_table.apply(m_change, backwards);
+        m_shown(m_table.currentRow(), m_change.firstPosition());
+    }
+
+    RecordTable &m_table;
+    TableChange m_change;
+    Shown m_shown;
+    bool m_done = false;
+};
+
+QString defaultName(const TableChange &change)
+{
+    if (change.cellCount() == 1 && change.addedRowCount() == 0 && change.removedRowCount() == 0)
+        return QStringLiteral("Modificar %1 %2")
+            .arg(catalogue::caption(change.firstPosition()), TableHistory::whereText(change));
+    if (change.cellCount() == 0 && change.addedRowCount() == 0 && change.removedRowCount() == 0)
+        return QStringLiteral("Descartar observación %1").arg(TableHistory::whereText(change));
+    return QStringLiteral("Modificar %1").arg(TableHistory::whereText(change));
+}
+
+} // namespace
+
+TableHistory::TableHistory(RecordTable &table, QObject *parent) : QObject(parent), m_table(table)
+{
+    connect(&m_table, &RecordTable::changeRecorded, this,
+            [this] { QMetaObject::invokeMethod(this, &TableHistory::flush, Qt::QueuedConnection); });
+    connect(&m_stack, &QUndoStack::canUndoChanged, this, &TableHistory::canUndoChanged);
+    connect(&m_stack, &QUndoStack::canRedoChanged, this, &TableHistory::canRedoChanged);
+    connect(&m_stack, &QUndoStack::undoTextChanged, this, &TableHistory::undoTextChanged);
+    connect(&m_stack, &QUndoStack::redoTextChanged, this, &TableHistory::redoTextChanged);
+}
+
+void TableHistory::start()
+{
+    m_stack.clear();
+    m_table.startRecording();
+}
+
+void TableHistory::record(const QString &name)
+{
+    record([&name](const TableChange &) { return name; });
+}
+
+void TableHistory::record(const std::function<QString(const TableChange &)> &name)
+{
+    TableChange change = m_table.takeChange();
+    if (change.isEmpty())
+        return;
+    const QString text = name(change);
+    m_stack.push(new TableStep(m_table, std::move(change), text,
+                               [this](int row, int position) { stepped(row, position); }));
+}
+
+void TableHistory::flush()
+{
+    if (m_commands == 0 && m_table.hasRecordedChange())
+        record(defaultName);
+}
+
+bool TableHistory::isClean()
+{
+    flush();
+    return m_stack.isClean() && !m_table.hasRecordedChange();
+}
+
+void TableHistory::setClean()
+{
+    flush();
+    m_stack.setClean();
+}
+
+void TableHistory::undo()
+{
+    flush();
+    m_stack.undo();
+}
+
+void TableHistory::redo()
+{
+    flush();
+    m_stack.redo();
+}
+
+QString TableHistory::whereText(const TableChange &change)
+{
+    const int rows = change.changedRowCount() + change.addedRowCount() + change.removedRowCount();
+    if (rows <= 1)
+        return QStringLiteral("en la línea %1").arg(change.firstRow() + 1);
+    return QStringLiteral("en %1 líneas").arg(rows);
+}
+
+void TableHistory::stepped(int row, int position)
+{
+    Q_EMIT stepApplied(row, position);
+}
+
+TableHistory::Command::Command(TableHistory &history, QString name)
+    : m_history(history), m_name(std::move(name))
+{
+    m_history.flush();
+    ++m_history.m_commands;
+}
+
+TableHistory::Command::~Command()
+{
+    --m_history.m_commands;
+    m_history.record(m_name);
+}
