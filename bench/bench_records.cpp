@@ -17,6 +17,8 @@
 //                                              further contract), each with the grid resets it signals
 //   bench_records check FILE FLOOR             read it, then check every line against the shipped code
 //                                              tables, and recheck single lines after an edit
+//   bench_records cli FILE FLOOR               texmendo-check on FILE (the layout guessed), beside the
+//                                              read and check it is made of, both in wall time
 
 #include "GeneratedFile.h"
 
@@ -238,6 +240,40 @@ int checkSteps(const QString &path, double floorSeconds)
     return observations.count() > 0 ? 0 : 1;
 }
 
+// texmendo-check is the read and the check, and a process of its own around them; each is timed
+// three times and the fastest run is shown.
+int cliStep(const QString &path, double floorSeconds)
+{
+    constexpr int kRuns = 3;
+    const QString codes = QStringLiteral(SHIPPED_CODE_TABLES);
+    double readAndCheck = 0;
+    double seconds = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        StepTimer timer;
+        {
+            RecordTable table;
+            declaration::read(path, Layout::Fixed, table);
+            const Observations observations(table, CodeTables::read(codes));
+        }
+        readAndCheck = run == 0 ? timer.wall() : std::min(readAndCheck, timer.wall());
+        QProcess check;
+        check.setStandardOutputFile(QProcess::nullDevice());
+        // The regional settings of this program, which reads the numbers as in Chile.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("es_CL.UTF-8"));
+        check.setProcessEnvironment(environment);
+        timer.restart();
+        check.start(QStringLiteral(TEXMENDO_CHECK), {QStringLiteral("--cfg"), codes, path});
+        if (!check.waitForFinished(-1) || check.exitStatus() != QProcess::NormalExit || check.exitCode() == 2)
+            return 1;
+        seconds = run == 0 ? timer.wall() : std::min(seconds, timer.wall());
+    }
+    std::printf("%-24s %7.3f s = %5.1f x the floor = %.2f x the read and check (%.3f s)\n", "texmendo-check",
+                seconds, seconds / floorSeconds, seconds / readAndCheck, readAndCheck);
+    std::fflush(stdout);
+    return 0;
+}
+
 // Runs this program with `arguments` and answers its exit code, its output passed on or kept.
 int runStep(const QStringList &arguments, QByteArray *output = nullptr)
 {
@@ -309,6 +345,7 @@ int all(int lines)
             failures += runBestOf(kRuns, {QStringLiteral("delete"), path, floorSeconds});
             failures += runStep({QStringLiteral("whole"), path, floorSeconds});
             failures += runBestOf(kRuns, {QStringLiteral("check"), path, floorSeconds});
+            failures += runStep({QStringLiteral("cli"), path, floorSeconds});
         }
     }
     return failures == 0 ? 0 : 1;
@@ -341,6 +378,8 @@ int main(int argc, char **argv)
             return wholeSteps(args[1], args[2].toDouble());
         if (step == QLatin1String("check") && args.size() == 3)
             return checkSteps(args[1], args[2].toDouble());
+        if (step == QLatin1String("cli") && args.size() == 3)
+            return cliStep(args[1], args[2].toDouble());
     } catch (const AppError &e) {
         std::printf("failed: %s\n", e.what());
         return 1;

@@ -9,6 +9,7 @@
 #include "util/ProgramInfo.h"
 #include "util/WebAddresses.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,8 +57,17 @@ TFrmAcercade::TFrmAcercade(QWidget *parent) : QDialog(parent, dialogkit::windowF
     grid->addWidget(site, 1, 1);
     connect(site, &QToolButton::clicked, this, guardedAction(this, &TFrmAcercade::SpeedButton1Click));
 
+    // An installed program keeps its files elsewhere than the portable one: say which are in use.
+    auto *files = new QLabel(QStringLiteral("Tablas de códigos: %1\nAyuda: %2")
+                                 .arg(QDir::toNativeSeparators(programinfo::codeTableFilePath()),
+                                      QDir::toNativeSeparators(programinfo::helpFilePath())),
+                             panel);
+    files->setObjectName(QStringLiteral("LabelArchivos"));
+    files->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(files, 2, 0, 1, 2);
+
     QPushButton *ok = dialogkit::button(panel, "BitBtn1", QStringLiteral("&Aceptar"));
-    grid->addWidget(ok, 2, 0, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(ok, 3, 0, 1, 2, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();
     setFixedSize(sizeHint());

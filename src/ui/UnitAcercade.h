@@ -2,8 +2,9 @@
 
 #include <QDialog>
 
-// The About box: the program's name and version, a picture button that opens the maker's web site
-// and "&Aceptar". F12, whichever control has the focus, names the program's author.
+// The About box: the program's name and version, a picture button that opens the maker's web site,
+// the code-table and help files in use, and "&Aceptar". F12, whichever control has the focus, names the
+// program's author.
 class TFrmAcercade : public QDialog {
     Q_OBJECT
 

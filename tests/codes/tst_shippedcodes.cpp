@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The code tables shipped beside the program, and the catalogue that reads them.
@@ -166,8 +167,10 @@ void TestShippedCodes::fileIsCp1252WithCrLf()
 
 void TestShippedCodes::filePath()
 {
-    programinfo::setProgramFolder(QStringLiteral("/opt/texmendo"));
-    QCOMPARE(programinfo::codeTableFilePath(), QStringLiteral("/opt/texmendo/Tarvinel.cfg"));
+    QTemporaryDir folder;
+    QVERIFY(writeFileBytes(folder.filePath(QStringLiteral("Tarvinel.cfg")), fileBytes(kShipped)));
+    programinfo::setProgramFolder(folder.path());
+    QCOMPARE(programinfo::codeTableFilePath(), folder.filePath(QStringLiteral("Tarvinel.cfg")));
     programinfo::setProgramFolder(QString());
 }
 

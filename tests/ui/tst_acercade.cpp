@@ -1,10 +1,14 @@
 #include "app/UnitPrincipal.h"
 #include "ui/UnitAcercade.h"
+#include "util/ProgramInfo.h"
 #include "util/WebAddresses.h"
 
 #include "ScriptedPlatform.h"
+#include "TestFiles.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -16,6 +20,7 @@ private Q_SLOTS:
     void siteButton_data();
     void siteButton();
     void mainWindowOpensIt();
+    void namesTheFilesInUse();
 };
 
 void TestAcercade::f12NamesTheAuthorEachTime()
@@ -69,6 +74,18 @@ void TestAcercade::mainWindowOpensIt()
     QVERIFY(!button->isVisible());
     button->click();
     QCOMPARE(platform.modalWindows, QStringList(QStringLiteral("TFrmAcercade")));
+}
+
+void TestAcercade::namesTheFilesInUse()
+{
+    QTemporaryDir folder;
+    QVERIFY(writeFileBytes(folder.filePath(QStringLiteral("Tarvinel.cfg")), "[TipoPago]\r\n"));
+    programinfo::setProgramFolder(folder.path());
+    TFrmAcercade about;
+    programinfo::setProgramFolder(QString());
+    const QString text = about.findChild<QLabel *>(QStringLiteral("LabelArchivos"))->text();
+    QVERIFY2(text.contains(folder.filePath(QStringLiteral("Tarvinel.cfg"))), qPrintable(text));
+    QVERIFY2(text.contains(folder.filePath(QStringLiteral("AYUDA.HLP"))), qPrintable(text));
 }
 
 QTEST_MAIN(TestAcercade)

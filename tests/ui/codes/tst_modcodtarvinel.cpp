@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void loadedCodeKeepsItsCase_data();
     void loadedCodeKeepsItsCase();
     void refusedWrite();
+    void savesTheUsersCopy();
     void helpTexts_data();
     void helpTexts();
 };
@@ -183,6 +185,34 @@ void TestModCodTarvinel::refusedWrite()
              QStringLiteral("Unable to write to %1.").arg(QDir::toNativeSeparators(e.cfgPath())));
     QCOMPARE(e.shown(3), QStringLiteral("04 Nuevo"));
     QVERIFY(e.window->isVisible());
+}
+
+// Installed, nothing beside the program: the first use copies the shipped tables into the user's
+// configuration folder, and changes go there, never into the shipped file.
+void TestModCodTarvinel::savesTheUsersCopy()
+{
+    QTemporaryDir root;
+    const QString shipped = root.filePath(QStringLiteral("share/texmendo/Tarvinel.cfg"));
+    const QString user = root.filePath(QStringLiteral("config/texmendo/Tarvinel.cfg"));
+    const QByteArray tables = "[TipoPago]\r\n01 Remuneraciones=0\r\n02 Gratificaciones=1\r\n";
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("program"))));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("share/texmendo"))));
+    QVERIFY(writeFileBytes(shipped, tables));
+    qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", root.filePath(QStringLiteral("share")).toLocal8Bit());
+    programinfo::setProgramFolder(root.filePath(QStringLiteral("program")));
+    ScriptedPlatform platform;
+    {
+        TFrmModCodTarvinel window("TipoPago", 2);
+        window.show();
+        window.findChild<QListWidget *>(QStringLiteral("ListBox1"))->setCurrentRow(0);
+        platform.answers.enqueue(Answer::Ok);
+        window.findChild<QPushButton *>(QStringLiteral("BitBtn4"))->click();
+    }
+    programinfo::setProgramFolder(QString());
+    QCOMPARE(readSection(user, "TipoPago"), QByteArrayList({"02 Gratificaciones"}));
+    QCOMPARE(fileBytes(shipped), tables);
+    QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("program/Tarvinel.cfg"))));
 }
 
 void TestModCodTarvinel::helpTexts_data()

@@ -1,0 +1,212 @@
+#include "io/DeclarationReader.h"
+#include "io/DeclarationWriter.h"
+#include "model/RecordTable.h"
+
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// texmendo-check run as a program: its lines, messages and exit status.
+class TestTexmendoCheck : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void run_data();
+    void run();
+    void userCodeTables();
+
+private:
+    struct Outcome {
+        int status = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+    Outcome check(const QString &program, const QStringList &arguments,
+                  const QString &locale = QStringLiteral("es_CL.UTF-8")) const;
+    // The argument with {name} replaced by the path of the file of that name.
+    QString expand(QString text) const;
+
+    QTemporaryDir m_folder;
+    QMap<QString, QString> m_files;
+};
+
+namespace {
+
+const QString kProgram = QStringLiteral(TEXMENDO_CHECK);
+
+QByteArray prefixed(const QByteArray &prefix, const QByteArray &lines)
+{
+    QByteArray out;
+    for (const QByteArray &line : lines.split('\n')) {
+        if (!line.isEmpty())
+            out += prefix + line + '\n';
+    }
+    return out;
+}
+
+} // namespace
+
+void TestTexmendoCheck::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    m_files = {
+        {QStringLiteral("cfg"), testCodeTablePath()},
+        {QStringLiteral("clean"), dataFile(QStringLiteral("clean.txt"))},
+        {QStringLiteral("faults"), QStringLiteral(WINDOW_DATA_DIR "/three_faults.txt")},
+        {QStringLiteral("nacion"), QStringLiteral(IO_DATA_DIR "/nacion_letter_line_3.txt")},
+        {QStringLiteral("separated_es_CL"), QStringLiteral(IO_DATA_DIR "/canonical_separated_es_CL.txt")},
+        {QStringLiteral("missing"), m_folder.filePath(QStringLiteral("missing.txt"))},
+        {QStringLiteral("folder"), m_folder.path()},
+        {QStringLiteral("clean_separated"), m_folder.filePath(QStringLiteral("clean_separated.txt"))},
+    };
+    // The clean lines again in the separated layout, as the writer makes them.
+    RecordTable table;
+    declaration::read(m_files.value(QStringLiteral("clean")), linelayout::Layout::Fixed, table);
+    declaration::write(table, linelayout::Layout::Separated,
+                       m_files.value(QStringLiteral("clean_separated")));
+}
+
+TestTexmendoCheck::Outcome TestTexmendoCheck::check(const QString &program, const QStringList &arguments,
+                                                    const QString &locale) const
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    Outcome outcome;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return outcome;
+    outcome.status = process.exitCode();
+    outcome.out = process.readAllStandardOutput();
+    outcome.err = process.readAllStandardError();
+    return outcome;
+}
+
+QString TestTexmendoCheck::expand(QString text) const
+{
+    for (auto file = m_files.cbegin(); file != m_files.cend(); ++file)
+        text.replace(QLatin1Char('{') + file.key() + QLatin1Char('}'), file.value());
+    return text;
+}
+
+void TestTexmendoCheck::run_data()
+{
+    QTest::addColumn<QString>("arguments"); // split at blanks; {name} is the file of that name
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // {list}: the window's saved list of {faults}, each line prefixed
+    QTest::addColumn<QString>("err");
+
+    const QString es = QStringLiteral("es_CL.UTF-8");
+    const QString en = QStringLiteral("en_US.UTF-8");
+    const QString usage =
+        QStringLiteral("Uso: texmendo-check [--layout fixed|separated|auto] [--cfg ARCHIVO] "
+                       "[--list] ARCHIVO...\nMás detalles con: texmendo-check --help\n");
+    const QString clean = QStringLiteral("{clean}: 3 líneas, sin observaciones\n");
+    const QString faults = QStringLiteral("{faults}: 5 líneas, 3 observaciones en 2 líneas\n");
+    const QString none;
+
+    QTest::addRow("clean file") << "--cfg {cfg} {clean}" << es << 0 << clean << none;
+    QTest::addRow("known faults") << "--cfg {cfg} {faults}" << es << 1 << faults << none;
+    QTest::addRow("known faults, list")
+        << "--list --cfg {cfg} {faults}" << es << 1 << faults + QStringLiteral("{list}") << none;
+    QTest::addRow("missing file") << "--cfg {cfg} {missing}" << es << 2 << none
+                                  << "texmendo-check: {missing}: no existe\n";
+    QTest::addRow("folder") << "--cfg {cfg} {folder}" << es << 2 << none
+                            << "texmendo-check: {folder}: es una carpeta, no un archivo\n";
+    QTest::addRow("stopped load") << "--cfg {cfg} {nacion}" << es << 2 << none
+                                  << "texmendo-check: {nacion}: no se pudo leer: Invalid value for field "
+                                     "'nacion'. Línea 3: el campo 7 trae \"x\"\n";
+    QTest::addRow("several files") << "--cfg {cfg} {faults} {missing} {clean}" << es << 2 << faults + clean
+                                   << "texmendo-check: {missing}: no existe\n";
+    QTest::addRow("several files, options after")
+        << "{clean} {faults} --cfg {cfg}" << es << 1 << clean + faults << none;
+    QTest::addRow("separated, guessed")
+        << "--cfg {cfg} {clean_separated}" << es << 0 << "{clean_separated}: 3 líneas, sin observaciones\n"
+        << none;
+    QTest::addRow("fixed read as separated")
+        << "--layout separated --cfg {cfg} {clean}" << es << 2 << none
+        << "texmendo-check: {clean}: no se pudo leer: Invalid value for field 'nacion'. Línea 1: el campo 7 "
+           "trae \"000123456785PEREZ                       …\"\n";
+    QTest::addRow("fixed named") << "--layout fixed --cfg {cfg} {clean}" << es << 0 << clean << none;
+    QTest::addRow("numbers of es_CL under es_CL")
+        << "--layout separated --cfg {cfg} {separated_es_CL}" << es << 1
+        << "{separated_es_CL}: 3 líneas, 55 observaciones en 3 líneas\n"
+        << none;
+    QTest::addRow("numbers of es_CL under en_US")
+        << "--layout separated --cfg {cfg} {separated_es_CL}" << en << 1
+        << "{separated_es_CL}: 3 líneas, 67 observaciones en 3 líneas\n"
+        << none;
+    QTest::addRow("bad option") << "--bogus {clean}" << es << 2 << none
+                                << QStringLiteral("texmendo-check: opción desconocida: --bogus\n") + usage;
+    QTest::addRow("bad layout") << "--layout fijo {clean}" << es << 2 << none
+                                << QStringLiteral(
+                                       "texmendo-check: formato desconocido: fijo (fixed, separated o "
+                                       "auto)\n")
+                                       + usage;
+    QTest::addRow("value missing") << "{clean} --cfg" << es << 2 << none
+                                   << QStringLiteral("texmendo-check: falta el valor de --cfg\n") + usage;
+    QTest::addRow("value given to a switch")
+        << "--list=yes {clean}" << es << 2 << none
+        << QStringLiteral("texmendo-check: --list no lleva valor\n") + usage;
+    QTest::addRow("no file") << "--list" << es << 2 << none
+                             << QStringLiteral("texmendo-check: falta el archivo que revisar\n") + usage;
+    QTest::addRow("code tables missing") << "--cfg {missing} {clean}" << es << 2 << none
+                                         << "texmendo-check: no se encontró el archivo de tablas de códigos "
+                                            "{missing}\n";
+    QTest::addRow("help") << "--help" << es << 0 << "Uso: texmendo-check " << none;
+    QTest::addRow("version") << "--version" << es << 0 << "texmendo-check 2.0\n" << none;
+}
+
+void TestTexmendoCheck::run()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, locale);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QStringList expanded;
+    for (const QString &argument : arguments.split(QLatin1Char(' ')))
+        expanded.append(expand(argument));
+
+    const Outcome outcome = check(kProgram, expanded, locale);
+    QCOMPARE(outcome.status, status);
+    const QByteArray list = prefixed(m_files.value(QStringLiteral("faults")).toUtf8() + ';',
+                                     fileBytes(QStringLiteral(WINDOW_DATA_DIR "/three_faults_list.txt")));
+    const QByteArray expectedOut = expand(out).toUtf8().replace("{list}", list);
+    if (QTest::currentDataTag() == QByteArrayView("help"))
+        QVERIFY(outcome.out.startsWith(expectedOut));
+    else
+        QCOMPARE(outcome.out, expectedOut);
+    QCOMPARE(outcome.err, expand(err).toUtf8());
+}
+
+// Without --cfg, the code tables the window program would use: here, installed, the user's copy made
+// from the shipped file the first time.
+void TestTexmendoCheck::userCodeTables()
+{
+    QTemporaryDir root;
+    const QString program = root.filePath(QStringLiteral("bin/texmendo-check"));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("bin"))));
+    QVERIFY(QFile::copy(kProgram, program));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("share/texmendo"))));
+    QVERIFY(QFile::copy(testCodeTablePath(), root.filePath(QStringLiteral("share/texmendo/Tarvinel.cfg"))));
+    qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", root.filePath(QStringLiteral("share")).toLocal8Bit());
+
+    const QString faults = m_files.value(QStringLiteral("faults"));
+    const Outcome outcome = check(program, {faults});
+    QCOMPARE(outcome.status, 1);
+    QCOMPARE(outcome.out, faults.toUtf8() + ": 5 líneas, 3 observaciones en 2 líneas\n");
+    QCOMPARE(fileBytes(root.filePath(QStringLiteral("config/texmendo/Tarvinel.cfg"))),
+             fileBytes(testCodeTablePath()));
+}
+
+QTEST_GUILESS_MAIN(TestTexmendoCheck)
+#include "tst_texmendocheck.moc"
