@@ -79,22 +79,21 @@ QString ListingCheck::check(TFrmTarvinel &listing)
     // A line being added is numbered when the record editor closes.
     if (table.state() == RecordTable::State::Insert)
         return {};
-    // A step undone or redone brings back its lines, numbered as they were.
+    // A step undone or redone brings back its lines as they were, numbered or not (N° can be
+    // typed over).
     const bool stepped = history.count() == m_steps && history.index() != m_stepIndex;
     m_steps = history.count();
     m_stepIndex = history.index();
     const int rows = table.rowCount();
-    if (stepped) {
+    if (stepped)
         m_expectedChange = rows - m_rows;
-        m_renumbered = true;
-    }
     if (rows != m_rows + m_expectedChange) {
         return QStringLiteral("the listing went from %1 to %2 lines, but the user changed it by %3")
             .arg(m_rows)
             .arg(rows)
             .arg(m_expectedChange);
     }
-    const bool renumbered = m_renumbered || rows != m_rows;
+    const bool renumbered = m_renumbered || (rows != m_rows && !stepped);
     m_rows = rows;
     m_expectedChange = 0;
     m_renumbered = false;
