@@ -17,6 +17,7 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace slips {
@@ -37,12 +38,15 @@ constexpr int kAround = 3; // fields beside the stretch whose cost counts as lef
 constexpr int kRescored = 8;
 constexpr double kSame = 1e-6;
 
-// The costs of one text of a line field, where it stands and moved up to kMostShift fields.
+// The costs of one text of a line field, where it stands and moved up to kMostShift fields, in
+// halves: every cost and charge is a multiple of 0.5.
 struct CellCosts {
-    std::array<float, 2 * kMostShift + 1> at{}; // at position - 2 .. position + 2; 0 off the line
-    float drop = 0;                             // the charge for dropping it
+    std::array<quint8, 2 * kMostShift + 1> at{}; // at position - 2 .. position + 2; 0 off the line
+    quint8 drop = 0;                             // the charge for dropping it
     bool blankOrZero = false;
 };
+
+constexpr double kHalf = 0.5;
 
 CellCosts computeCosts(int position, QByteArrayView text, const CodeTables &codes)
 {
@@ -50,74 +54,139 @@ CellCosts computeCosts(int position, QByteArrayView text, const CodeTables &code
     for (int d = -kMostShift; d <= kMostShift; ++d) {
         const int p = position + d;
         if (p >= 1 && p <= kFields)
-            costs.at[std::size_t(d + kMostShift)] = float(fitscore::cost(p, text, codes));
+            costs.at[std::size_t(d + kMostShift)] = quint8(fitscore::cost(p, text, codes) / kHalf);
     }
     costs.blankOrZero = fitscore::isBlankOrZero(text);
-    costs.drop = costs.blankOrZero ? 0.5F : 2.0F;
+    costs.drop = costs.blankOrZero ? 1 : 4;
     return costs;
 }
 
-// The costs by field and text: the values of a file repeat heavily (codes, zeros, blanks, dates).
+// The costs by field and text: the values of a file repeat heavily (codes, zeros, blanks, dates),
+// and those that vary from line to line mostly share a key (see keyOf()).
 class CostCache {
 public:
     explicit CostCache(const CodeTables &codes) : m_codes(codes) { m_slots.resize(kFirstSlots); }
 
     CellCosts at(int position, QByteArrayView text)
     {
-        if (text.size() > kLongest)
+        char buffer[2];
+        const QByteArrayView key = keyOf(text, buffer, m_codes);
+        if (key.size() > kLongestKey)
             return computeCosts(position, text, m_codes);
-        const quint32 hash = hashOf(position, text);
-        std::size_t i = hash & (m_slots.size() - 1);
-        for (;; i = (i + 1) & (m_slots.size() - 1)) {
-            Slot &slot = m_slots[i];
-            if (!slot.used)
+        const quint32 hash = hashOf(position, key);
+        Key padded{};
+        std::memcpy(padded.data(), key.data(), std::size_t(key.size()));
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot &slot = m_slots[i];
+            if (slot.length == 0)
                 break;
-            if (slot.hash == hash && slot.position == position && slot.keyLength == text.size()
-                && QByteArrayView(m_keys.constData() + slot.keyAt, slot.keyLength) == text)
+            if (slot.hash == hash && slot.position == position && slot.length == key.size() + 1
+                && slot.key == padded)
                 return slot.costs;
         }
         const CellCosts costs = computeCosts(position, text, m_codes);
         if (m_used + 1 > m_slots.size() / 2) {
             if (m_slots.size() >= kMostSlots) {
-                clear();
-                return costs;
+                std::fill(m_slots.begin(), m_slots.end(), Slot{});
+                m_used = 0;
+            } else {
+                grow();
             }
-            grow();
         }
-        insert(hash, position, text, costs);
+        place({hash, quint8(position), quint8(key.size() + 1), padded, costs});
+        ++m_used;
         return costs;
     }
 
 private:
-    static constexpr qsizetype kLongest = 64;
+    static constexpr qsizetype kLongestKey = 16;
     static constexpr std::size_t kFirstSlots = 1 << 12;
-    static constexpr std::size_t kMostSlots = 1 << 21;
+    static constexpr std::size_t kMostSlots = 1 << 20;
+
+    using Key = std::array<char, kLongestKey>; // the key, zeros after it
 
     struct Slot {
         quint32 hash = 0;
-        quint32 keyAt = 0;
-        quint8 keyLength = 0;
         quint8 position = 0;
-        bool used = false;
+        quint8 length = 0; // of the key, plus one; 0 for a free slot
+        Key key{};
         CellCosts costs;
     };
+
+    // Whether six digits could be a period mmaaaa.
+    static bool couldBePeriod(QByteArrayView digits)
+    {
+        const int month = (digits[0] - '0') * 10 + (digits[1] - '0');
+        const int century = (digits[2] - '0') * 10 + (digits[3] - '0');
+        return month >= 1 && month <= 12 && (century == 19 || century == 20 || century == 21);
+    }
+
+    // Whether digits of that many characters can be a code of some table.
+    static bool inSomeTable(QByteArrayView digits, const CodeTables &codes)
+    {
+        for (int t = 0; t < codesections::kCount; ++t) {
+            if (codesections::at(t).width >= digits.size() && codes.contains(CodeTable(t), digits))
+                return true;
+        }
+        return false;
+    }
+
+    // Texts that score alike at every field share a key, so that amounts, RUTs and names, which
+    // vary from line to line, are scored once for each length: digits without a leading zero, of
+    // three or more but no code of a table or period (no count or option has that many), and words of four or
+    // more characters with letters (cp1252 ones too), digits and inner blanks (no option, date, number or
+    // code has that shape). Any other text is its own key.
+    static QByteArrayView keyOf(QByteArrayView text, char (&buffer)[2], const CodeTables &codes)
+    {
+        const qsizetype size = text.size();
+        if (size < 3 || size > 100 || text.front() == ' ' || text.back() == ' ')
+            return text;
+        bool letters = false;
+        bool accented = false;
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+                letters = true;
+            else if (byte >= 0xC0)
+                letters = accented = true;
+            else if (!((c >= '0' && c <= '9') || c == ' '))
+                return text;
+        }
+        // A text in UTF-8 counts its characters, not its bytes.
+        if (accented && text.isValidUtf8())
+            return text;
+        if (letters && size >= 4) {
+            buffer[0] = '@';
+        } else if (letters || text.front() == '0' || text.contains(' ') || (size == 6 && couldBePeriod(text))
+                   || (size <= 4 && inSomeTable(text, codes))) {
+            return text;
+        } else {
+            buffer[0] = '#';
+        }
+        buffer[1] = char(size);
+        return QByteArrayView(buffer, 2);
+    }
 
     static quint32 hashOf(int position, QByteArrayView text)
     {
         quint32 hash = 2166136261U ^ quint32(position);
         for (const char c : text)
             hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
-        return hash ^ (hash >> 15);
+        // Mixed so that the low bits, which pick the slot, depend on every byte.
+        hash ^= hash >> 16;
+        hash *= 0x85EBCA6BU;
+        hash ^= hash >> 13;
+        return hash;
     }
 
-    void insert(quint32 hash, int position, QByteArrayView text, const CellCosts &costs)
+    void place(const Slot &slot)
     {
-        std::size_t i = hash & (m_slots.size() - 1);
-        while (m_slots[i].used)
-            i = (i + 1) & (m_slots.size() - 1);
-        m_slots[i] = {hash, quint32(m_keys.size()), quint8(text.size()), quint8(position), true, costs};
-        m_keys += text;
-        ++m_used;
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t i = slot.hash & mask;
+        while (m_slots[i].length != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
     }
 
     void grow()
@@ -125,25 +194,13 @@ private:
         std::vector<Slot> old(m_slots.size() * 2);
         old.swap(m_slots);
         for (const Slot &slot : old) {
-            if (!slot.used)
-                continue;
-            std::size_t i = slot.hash & (m_slots.size() - 1);
-            while (m_slots[i].used)
-                i = (i + 1) & (m_slots.size() - 1);
-            m_slots[i] = slot;
+            if (slot.length != 0)
+                place(slot);
         }
-    }
-
-    void clear()
-    {
-        std::fill(m_slots.begin(), m_slots.end(), Slot{});
-        m_keys.clear();
-        m_used = 0;
     }
 
     const CodeTables &m_codes;
     std::vector<Slot> m_slots;
-    QByteArray m_keys;
     std::size_t m_used = 0;
 };
 
@@ -164,7 +221,7 @@ struct LineCosts {
     // The cost of the text of cell `cell` at `position`, at most kMostShift away.
     double cost(int position, int cell) const
     {
-        return cells[std::size_t(cell)].at[std::size_t(position - cell + kMostShift)];
+        return kHalf * cells[std::size_t(cell)].at[std::size_t(position - cell + kMostShift)];
     }
     double cost(int position) const { return cost(position, position); }
 
@@ -209,7 +266,7 @@ public:
         const auto charges = [&](int first, bool dropped) {
             double sum = 0;
             for (int p = first; p < first + s; ++p)
-                sum += dropped ? line.cells[std::size_t(p)].drop : insertCharge[std::size_t(p)];
+                sum += dropped ? kHalf * line.cells[std::size_t(p)].drop : insertCharge[std::size_t(p)];
             return sum;
         };
         if (kind.direction == Direction::Left) {
@@ -520,7 +577,7 @@ private:
     // the least sum are the candidates, the best voted first.
     std::vector<Slip> vote()
     {
-        std::vector<float> votes(kKinds.size() * (kFields + 1) * (kFields + 1));
+        std::vector<double> votes(kKinds.size() * (kFields + 1) * (kFields + 1));
         std::array<std::array<double, kFields + 1>, kKinds.size()> reach{};
         m_lines.rewind();
         while (m_lines.next()) {
@@ -530,7 +587,7 @@ private:
                 const Gains gains(m_line, kKinds[kind], m_insertCharge);
                 gains.bestPerStart([&](int k, int m, double gain) {
                     const double clipped = std::max(gain, kLowestGain);
-                    votes[voteIndex(int(kind), k, m)] += float(clipped);
+                    votes[voteIndex(int(kind), k, m)] += clipped;
                     reach[kind][std::size_t(k)] += clipped;
                 });
             }
@@ -538,7 +595,7 @@ private:
         // No stretch from k sums more over the file than the best stretch from k of every line.
         struct Candidate {
             Slip slip;
-            float votes;
+            double votes;
         };
         std::vector<Candidate> candidates;
         for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
@@ -546,7 +603,7 @@ private:
                 if (reach[kind][std::size_t(k)] < kLeastSum)
                     continue;
                 for (int m = k + 1; m <= kFields; ++m) {
-                    const float v = votes[voteIndex(int(kind), k, m)];
+                    const double v = votes[voteIndex(int(kind), k, m)];
                     if (v > 0)
                         candidates.push_back({{k, m, kKinds[kind].shift, kKinds[kind].direction}, v});
                 }
