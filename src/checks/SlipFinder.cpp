@@ -69,6 +69,23 @@ public:
 
     CellCosts at(int position, QByteArrayView text)
     {
+        // Most columns hold what the line before held (a code, a zero, a blank, a date).
+        Last &last = m_last[std::size_t(position)];
+        if (last.length == text.size() && text.size() <= kLongestKey
+            && std::memcmp(last.text.data(), text.data(), std::size_t(text.size())) == 0)
+            return last.costs;
+        const CellCosts costs = lookUp(position, text);
+        if (text.size() <= kLongestKey) {
+            last.length = text.size();
+            std::memcpy(last.text.data(), text.data(), std::size_t(text.size()));
+            last.costs = costs;
+        }
+        return costs;
+    }
+
+private:
+    CellCosts lookUp(int position, QByteArrayView text)
+    {
         char buffer[2];
         const QByteArrayView key = keyOf(text, buffer, m_codes);
         if (key.size() > kLongestKey)
@@ -99,7 +116,6 @@ public:
         return costs;
     }
 
-private:
     static constexpr qsizetype kLongestKey = 16;
     static constexpr std::size_t kFirstSlots = 1 << 12;
     static constexpr std::size_t kMostSlots = 1 << 20;
@@ -199,9 +215,16 @@ private:
         }
     }
 
+    struct Last {
+        qsizetype length = -1;
+        Key text{};
+        CellCosts costs;
+    };
+
     const CodeTables &m_codes;
     std::vector<Slot> m_slots;
     std::size_t m_used = 0;
+    std::array<Last, kFields + 1> m_last{};
 };
 
 // The charge for leaving each field empty: more where the service requires a value.
@@ -574,7 +597,7 @@ private:
     }
 
     // Every line votes with its best stretch for every start; the hypotheses that can still reach
-    // the least sum are the candidates, the best voted first.
+    // the least sum are the candidates, the best voted first. The votes only choose what to rescore.
     std::vector<Slip> vote()
     {
         std::vector<double> votes(kKinds.size() * (kFields + 1) * (kFields + 1));
@@ -583,6 +606,10 @@ private:
         while (m_lines.next()) {
             ++m_lineCount;
             m_line.fill(m_lines.texts(), m_cache);
+            // A line that fits everywhere only loses by any realignment: leaving out what it
+            // subtracts keeps the sums bounds from above, and the rescoring counts it.
+            if (m_line.inPlace[kFields] == 0)
+                continue;
             for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
                 const Gains gains(m_line, kKinds[kind], m_insertCharge);
                 gains.bestPerStart([&](int k, int m, double gain) {
