@@ -75,6 +75,7 @@ private Q_SLOTS:
     void droppedValuesAreNamed();
     void noteText();
     void rowWhoseTextWouldBeCutStays();
+    void heldTextGivesWayToTheClerksValue();
 };
 
 void TestSlipFinder::fitScore_data()
@@ -264,6 +265,30 @@ void TestSlipFinder::rowWhoseTextWouldBeCutStays()
     finding.rows = {0};
     QCOMPARE(slips::realign(table, finding), 0);
     QCOMPARE(linelayout::composeRow(table, 0, linelayout::Layout::Separated), line);
+}
+
+void TestSlipFinder::heldTextGivesWayToTheClerksValue()
+{
+    // `inst_apvc` "000" stands in `cot_dep_conv`, an amount, which stores it as 0: the realignment
+    // moves the text the file held, unless the clerk has set the amount since.
+    std::vector<linelayout::FieldTexts> lines;
+    for (const linelayout::FieldTexts &clean : cleanLines(kLines))
+        lines.push_back(slipped(clean, {44, 54, 1, true}));
+    const QByteArray bytes = fileOf(lines);
+    const std::optional<slips::SlipFinding> finding = findIn(bytes);
+    QVERIFY(finding);
+    QCOMPARE(finding->slip.from, 44);
+    RecordTable table;
+    load(bytes, table);
+    const int amount = catalogue::indexOf("cot_dep_conv");
+    const int code = catalogue::indexOf("inst_apvc");
+    table.moveTo(1);
+    table.edit();
+    table.field(amount).setNumber(5);
+    table.post();
+    slips::realign(table, *finding);
+    QCOMPARE(table.textAt(0, code), QByteArray("000"));
+    QCOMPARE(table.textAt(1, code), QByteArray("5"));
 }
 
 QTEST_GUILESS_MAIN(TestSlipFinder)
