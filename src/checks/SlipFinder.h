@@ -18,8 +18,11 @@ class QString;
 // so that the shortest stretch wins. The file votes: the lines' gains (each at least -4) are summed,
 // the best few hypotheses rescored exactly, and the best is accepted only when its sum is at least
 // 6, at least 2 lines gain 1 or more, at most 5 % lose 2.5 or more, the median cost left in fields
-// from-3..to+3 of the lines it fits is at most 1, and realigning those lines, as the reader would
-// have read them so, removes observations of the service checks and adds none to any line.
+// from-3..to+3 of the lines it fits is at most 1 (the fields left empty are charged in the gain),
+// at least 2 of those lines move a value that is neither blank nor 0 (moving only those changes
+// nothing the service reads), and realigning the lines, as the reader would have read them so,
+// removes observations of the service checks and adds none to any line (an observation on a field
+// left empty shows what the line lacked; the realignment does not add it).
 //
 // It reads the file's texts as the file holds them (a stored number does not show a blank or the
 // leading zeros a code had), so it reads the same file again, with the reader's own line and
