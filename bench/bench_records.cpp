@@ -19,10 +19,17 @@
 //                                              tables, and recheck single lines after an edit
 //   bench_records cli FILE FLOOR               texmendo-check on FILE (the layout guessed), beside the
 //                                              read and check it is made of, both in wall time
+//   bench_records slips FILE FLOOR             look for a slip in a separated FILE against the shipped
+//                                              code tables; then in a copy with the values of fields
+//                                              45 to 54 slipped one column left on every line, and
+//                                              realign that copy
 
 #include "GeneratedFile.h"
 
 #include "checks/Observations.h"
+#include "checks/SlipFinder.h"
+#include "checks/SlipNote.h"
+#include "checks/SlipRealignment.h"
 #include "io/DeclarationReader.h"
 #include "io/DeclarationWriter.h"
 #include "model/LineLayout.h"
@@ -274,6 +281,64 @@ int cliStep(const QString &path, double floorSeconds)
     return 0;
 }
 
+// A copy of the separated file at `path` with the values of fields 45 to 54 in 44 to 53 and a
+// stray "0" in 54 on every line.
+bool writeSlipped(const QString &path, const QString &target)
+{
+    QFile in(path);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    declaration::LineReader lines(in);
+    QByteArray line;
+    QByteArray block;
+    while (lines.next(line)) {
+        const linelayout::FieldViews texts = linelayout::cut(line, Layout::Separated);
+        for (int n = 1; n <= catalogue::kLineFieldCount; ++n) {
+            if (n > 1)
+                block += linelayout::kSeparator;
+            block += n >= 44 && n < 54 ? texts[std::size_t(n)] : n == 54 ? "0" : texts[std::size_t(n - 1)];
+        }
+        block += "\r\n";
+        if (block.size() > (1 << 20)) {
+            if (out.write(block) != block.size())
+                return false;
+            block.clear();
+        }
+    }
+    return out.write(block) == block.size();
+}
+
+int slipSteps(const QString &path, double floorSeconds)
+{
+    const CodeTables codes = CodeTables::read(QStringLiteral(SHIPPED_CODE_TABLES));
+    StepTimer timer;
+    const std::optional<slips::SlipFinding> none = slips::find(path, codes);
+    report("find slips", timer, floorSeconds, path);
+    std::printf("  %s\n", none ? qPrintable(slips::noteText(*none)) : "no slip found");
+    const QString slipped = path + QStringLiteral(".slipped");
+    if (!writeSlipped(path, slipped))
+        return 1;
+    timer.restart();
+    const std::optional<slips::SlipFinding> found = slips::find(slipped, codes);
+    report("find slips, slipped", timer, floorSeconds, path);
+    std::printf("  %s\n", found ? qPrintable(slips::noteText(*found)) : "no slip found");
+    std::fflush(stdout);
+    if (!found) {
+        QFile::remove(slipped);
+        return 0;
+    }
+    RecordTable table;
+    declaration::read(slipped, Layout::Separated, table);
+    QFile::remove(slipped);
+    timer.restart();
+    const int realigned = slips::realign(table, *found);
+    report("realign", timer, floorSeconds, path);
+    std::printf("  %d of %d lines realigned\n", realigned, table.rowCount());
+    std::fflush(stdout);
+    return 0;
+}
+
 // Runs this program with `arguments` and answers its exit code, its output passed on or kept.
 int runStep(const QStringList &arguments, QByteArray *output = nullptr)
 {
@@ -346,6 +411,8 @@ int all(int lines)
             failures += runStep({QStringLiteral("whole"), path, floorSeconds});
             failures += runBestOf(kRuns, {QStringLiteral("check"), path, floorSeconds});
             failures += runStep({QStringLiteral("cli"), path, floorSeconds});
+        } else {
+            failures += runStep({QStringLiteral("slips"), path, floorSeconds});
         }
     }
     return failures == 0 ? 0 : 1;
@@ -380,6 +447,8 @@ int main(int argc, char **argv)
             return checkSteps(args[1], args[2].toDouble());
         if (step == QLatin1String("cli") && args.size() == 3)
             return cliStep(args[1], args[2].toDouble());
+        if (step == QLatin1String("slips") && args.size() == 3)
+            return slipSteps(args[1], args[2].toDouble());
     } catch (const AppError &e) {
         std::printf("failed: %s\n", e.what());
         return 1;

@@ -1,0 +1,814 @@
+#include "checks/SlipFinder.h"
+
+#include "checks/CodeTables.h"
+#include "checks/FitScore.h"
+#include "checks/ServiceChecks.h"
+#include "checks/SlipRealignment.h"
+#include "io/DeclarationReader.h"
+#include "model/LineLayout.h"
+#include "model/RecordTable.h"
+#include "util/AppError.h"
+#include "util/IoErrorMessage.h"
+
+#include <QBuffer>
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+namespace slips {
+
+namespace {
+
+constexpr int kFields = catalogue::kLineFieldCount;
+constexpr int kMostShift = 2;
+constexpr double kLowestGain = -4;
+constexpr double kMovedCharge = 0.01;
+constexpr double kLeastSum = 6;
+constexpr double kImproved = 1;
+constexpr int kLeastImproved = 2;
+constexpr double kWorse = -2.5;
+constexpr double kMostWorse = 0.05;
+constexpr double kMostCostLeft = 1;
+constexpr int kAround = 3; // fields beside the stretch whose cost counts as left
+constexpr int kRescored = 8;
+constexpr double kSame = 1e-6;
+
+// The costs of one text of a line field, where it stands and moved up to kMostShift fields, in
+// halves: every cost and charge is a multiple of 0.5.
+struct CellCosts {
+    std::array<quint8, 2 * kMostShift + 1> at{}; // at position - 2 .. position + 2; 0 off the line
+    quint8 drop = 0;                             // the charge for dropping it
+    bool blankOrZero = false;
+};
+
+constexpr double kHalf = 0.5;
+
+CellCosts computeCosts(int position, QByteArrayView text, const CodeTables &codes)
+{
+    CellCosts costs;
+    for (int d = -kMostShift; d <= kMostShift; ++d) {
+        const int p = position + d;
+        if (p >= 1 && p <= kFields)
+            costs.at[std::size_t(d + kMostShift)] = quint8(fitscore::cost(p, text, codes) / kHalf);
+    }
+    costs.blankOrZero = fitscore::isBlankOrZero(text);
+    costs.drop = costs.blankOrZero ? 1 : 4;
+    return costs;
+}
+
+// The costs by field and text: the values of a file repeat heavily (codes, zeros, blanks, dates),
+// and those that vary from line to line mostly share a key (see keyOf()).
+class CostCache {
+public:
+    explicit CostCache(const CodeTables &codes) : m_codes(codes) { m_slots.resize(kFirstSlots); }
+
+    CellCosts at(int position, QByteArrayView text)
+    {
+        // Most columns hold what the line before held (a code, a zero, a blank, a date).
+        Last &last = m_last[std::size_t(position)];
+        if (last.length == text.size() && text.size() <= kLongestKey
+            && std::memcmp(last.text.data(), text.data(), std::size_t(text.size())) == 0)
+            return last.costs;
+        const CellCosts costs = lookUp(position, text);
+        if (text.size() <= kLongestKey) {
+            last.length = text.size();
+            std::memcpy(last.text.data(), text.data(), std::size_t(text.size()));
+            last.costs = costs;
+        }
+        return costs;
+    }
+
+private:
+    CellCosts lookUp(int position, QByteArrayView text)
+    {
+        char buffer[2];
+        const QByteArrayView key = keyOf(text, buffer, m_codes);
+        if (key.size() > kLongestKey)
+            return computeCosts(position, text, m_codes);
+        const quint32 hash = hashOf(position, key);
+        Key padded{};
+        std::memcpy(padded.data(), key.data(), std::size_t(key.size()));
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot &slot = m_slots[i];
+            if (slot.length == 0)
+                break;
+            if (slot.hash == hash && slot.position == position && slot.length == key.size() + 1
+                && slot.key == padded)
+                return slot.costs;
+        }
+        const CellCosts costs = computeCosts(position, text, m_codes);
+        if (m_used + 1 > m_slots.size() / 2) {
+            if (m_slots.size() >= kMostSlots) {
+                std::fill(m_slots.begin(), m_slots.end(), Slot{});
+                m_used = 0;
+            } else {
+                grow();
+            }
+        }
+        place({hash, quint8(position), quint8(key.size() + 1), padded, costs});
+        ++m_used;
+        return costs;
+    }
+
+    static constexpr qsizetype kLongestKey = 16;
+    static constexpr std::size_t kFirstSlots = 1 << 12;
+    static constexpr std::size_t kMostSlots = 1 << 20;
+
+    using Key = std::array<char, kLongestKey>; // the key, zeros after it
+
+    struct Slot {
+        quint32 hash = 0;
+        quint8 position = 0;
+        quint8 length = 0; // of the key, plus one; 0 for a free slot
+        Key key{};
+        CellCosts costs;
+    };
+
+    // Whether six digits could be a period mmaaaa.
+    static bool couldBePeriod(QByteArrayView digits)
+    {
+        const int month = (digits[0] - '0') * 10 + (digits[1] - '0');
+        const int century = (digits[2] - '0') * 10 + (digits[3] - '0');
+        return month >= 1 && month <= 12 && (century == 19 || century == 20 || century == 21);
+    }
+
+    // Whether digits of that many characters can be a code of some table.
+    static bool inSomeTable(QByteArrayView digits, const CodeTables &codes)
+    {
+        for (int t = 0; t < codesections::kCount; ++t) {
+            if (codesections::at(t).width >= digits.size() && codes.contains(CodeTable(t), digits))
+                return true;
+        }
+        return false;
+    }
+
+    // Texts that score alike at every field share a key, so that amounts, RUTs and names, which
+    // vary from line to line, are scored once for each length: digits without a leading zero, of
+    // three or more but no code of a table or period (no count or option has that many), and words of four or
+    // more characters with letters (cp1252 ones too), digits and inner blanks (no option, date, number or
+    // code has that shape). Any other text is its own key.
+    static QByteArrayView keyOf(QByteArrayView text, char (&buffer)[2], const CodeTables &codes)
+    {
+        const qsizetype size = text.size();
+        if (size < 3 || size > 100 || text.front() == ' ' || text.back() == ' ')
+            return text;
+        bool letters = false;
+        bool accented = false;
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+                letters = true;
+            else if (byte >= 0xC0)
+                letters = accented = true;
+            else if (!((c >= '0' && c <= '9') || c == ' '))
+                return text;
+        }
+        // A text in UTF-8 counts its characters, not its bytes.
+        if (accented && text.isValidUtf8())
+            return text;
+        if (letters && size >= 4) {
+            buffer[0] = '@';
+        } else if (letters || text.front() == '0' || text.contains(' ') || (size == 6 && couldBePeriod(text))
+                   || (size <= 4 && inSomeTable(text, codes))) {
+            return text;
+        } else {
+            buffer[0] = '#';
+        }
+        buffer[1] = char(size);
+        return QByteArrayView(buffer, 2);
+    }
+
+    static quint32 hashOf(int position, QByteArrayView text)
+    {
+        quint32 hash = 2166136261U ^ quint32(position);
+        for (const char c : text)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+        // Mixed so that the low bits, which pick the slot, depend on every byte.
+        hash ^= hash >> 16;
+        hash *= 0x85EBCA6BU;
+        hash ^= hash >> 13;
+        return hash;
+    }
+
+    void place(const Slot &slot)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t i = slot.hash & mask;
+        while (m_slots[i].length != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        for (const Slot &slot : old) {
+            if (slot.length != 0)
+                place(slot);
+        }
+    }
+
+    struct Last {
+        qsizetype length = -1;
+        Key text{};
+        CellCosts costs;
+    };
+
+    const CodeTables &m_codes;
+    std::vector<Slot> m_slots;
+    std::size_t m_used = 0;
+    std::array<Last, kFields + 1> m_last{};
+};
+
+// The charge for leaving each field empty: more where the service requires a value.
+std::array<float, kFields + 1> insertCharges(const CodeTables &codes)
+{
+    std::array<float, kFields + 1> charges{};
+    for (int p = 1; p <= kFields; ++p)
+        charges[std::size_t(p)] = fitscore::cost(p, "", codes) >= 3 ? 1.5F : 0.5F;
+    return charges;
+}
+
+// One line's cells with their costs.
+struct LineCosts {
+    std::array<CellCosts, kFields + 1> cells; // 1 to 105
+    std::array<double, kFields + 1> inPlace;  // prefix sums of the costs as read; [0] = 0
+
+    // The cost of the text of cell `cell` at `position`, at most kMostShift away.
+    double cost(int position, int cell) const
+    {
+        return kHalf * cells[std::size_t(cell)].at[std::size_t(position - cell + kMostShift)];
+    }
+    double cost(int position) const { return cost(position, position); }
+
+    void fill(const linelayout::FieldViews &texts, CostCache &cache)
+    {
+        inPlace[0] = 0;
+        for (int p = 1; p <= kFields; ++p) {
+            cells[std::size_t(p)] = cache.at(p, texts[std::size_t(p - 1)]);
+            inPlace[std::size_t(p)] = inPlace[std::size_t(p - 1)] + cost(p);
+        }
+    }
+};
+
+struct Kind {
+    Direction direction;
+    int shift;
+};
+constexpr std::array<Kind, 4> kKinds = {{
+    {Direction::Left, 1},
+    {Direction::Left, 2},
+    {Direction::Right, 1},
+    {Direction::Right, 2},
+}};
+
+int kindIndex(const Slip &slip)
+{
+    return (slip.direction == Direction::Left ? 0 : 2) + slip.shift - 1;
+}
+
+// The gains of one kind of hypothesis over one line. With prefix sums of the costs in place and
+// moved, gain(k, m) = ending(m) + starting(k): the best m for every k is a suffix maximum.
+class Gains {
+public:
+    Gains(const LineCosts &line, Kind kind, const std::array<float, kFields + 1> &insertCharge)
+        : m_shift(kind.shift)
+    {
+        const int s = kind.shift;
+        const auto &inPlace = line.inPlace;
+        // moved[j]: the sum of the costs at fields 1..j of the values s fields after (Right) or
+        // s fields before (Left) them.
+        std::array<double, kFields + 1> moved{};
+        const auto charges = [&](int first, bool dropped) {
+            double sum = 0;
+            for (int p = first; p < first + s; ++p)
+                sum += dropped ? kHalf * line.cells[std::size_t(p)].drop : insertCharge[std::size_t(p)];
+            return sum;
+        };
+        if (kind.direction == Direction::Left) {
+            for (int j = s + 1; j <= kFields; ++j)
+                moved[std::size_t(j)] = moved[std::size_t(j - 1)] + line.cost(j, j - s);
+            for (int m = s + 1; m <= kFields; ++m)
+                m_ending[std::size_t(m)] = inPlace[std::size_t(m)] - moved[std::size_t(m)]
+                                           - charges(m - s + 1, true) - kMovedCharge * m;
+            for (int k = 1; k + s <= kFields; ++k)
+                m_starting[std::size_t(k)] = -inPlace[std::size_t(k - 1)] + moved[std::size_t(k + s - 1)]
+                                             - charges(k, false) + kMovedCharge * (k - 1 + s);
+        } else {
+            for (int j = 1; j + s <= kFields; ++j)
+                moved[std::size_t(j)] = moved[std::size_t(j - 1)] + line.cost(j, j + s);
+            for (int m = s + 1; m <= kFields; ++m)
+                m_ending[std::size_t(m)] = inPlace[std::size_t(m)] - moved[std::size_t(m - s)]
+                                           - charges(m - s + 1, false) - kMovedCharge * m;
+            for (int k = 1; k + s <= kFields; ++k)
+                m_starting[std::size_t(k)] = -inPlace[std::size_t(k - 1)] + moved[std::size_t(k - 1)]
+                                             - charges(k, true) + kMovedCharge * (k - 1 + s);
+        }
+    }
+
+    // The first and last fields of a stretch are k and m, with m - k >= s: at least one value moves.
+    double gain(int k, int m) const { return m_ending[std::size_t(m)] + m_starting[std::size_t(k)]; }
+
+    // visit(k, m, gain) with the best m for every k, the shortest among equals.
+    template <typename Visit> void bestPerStart(Visit &&visit) const
+    {
+        int best = kFields;
+        for (int k = kFields - m_shift; k >= 1; --k) {
+            const int m = k + m_shift;
+            if (m_ending[std::size_t(m)] >= m_ending[std::size_t(best)])
+                best = m;
+            visit(k, best, gain(k, best));
+        }
+    }
+
+private:
+    int m_shift;
+    std::array<double, kFields + 2> m_ending{};
+    std::array<double, kFields + 2> m_starting{};
+};
+
+// The lines of the file with their fields, pass after pass.
+class LineSource {
+public:
+    explicit LineSource(QIODevice &device) : m_device(device), m_start(device.pos()) {}
+
+    void rewind()
+    {
+        errno = 0;
+        if (!m_device.seek(m_start))
+            throw AppError(ioerror::message(errno != 0 ? errno : EIO));
+        m_lines.emplace(m_device);
+        m_row = -1;
+    }
+
+    // The next line of 105 fields, with its row; false at the end.
+    bool next()
+    {
+        while (m_lines->next(m_line)) {
+            ++m_row;
+            if (std::count(m_line.cbegin(), m_line.cend(), linelayout::kSeparator) == kFields - 1) {
+                m_texts = linelayout::cut(m_line, linelayout::Layout::Separated);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int row() const { return m_row; }
+    const QByteArray &line() const { return m_line; }
+    const linelayout::FieldViews &texts() const { return m_texts; }
+
+private:
+    QIODevice &m_device;
+    qint64 m_start;
+    std::optional<declaration::LineReader> m_lines;
+    QByteArray m_line;
+    linelayout::FieldViews m_texts;
+    int m_row = -1;
+};
+
+// What the vote counts of one hypothesis over the file.
+struct Tally {
+    Slip slip;
+    double sum = 0;
+    int improved = 0;
+    int worse = 0;
+    std::vector<int> rows; // gain >= 0
+    std::vector<float> gains;
+    std::vector<float> costLeft;
+};
+
+float gainOf(const Tally &tally, int row)
+{
+    const auto at = std::lower_bound(tally.rows.begin(), tally.rows.end(), row);
+    return tally.gains[std::size_t(at - tally.rows.begin())];
+}
+
+// The cost of the values beside and in the stretch realigned; the fields left empty are charged in
+// the gain already.
+double costLeft(const LineCosts &line, const Slip &slip)
+{
+    double left = 0;
+    for (int p = std::max(1, slip.from - kAround); p <= std::min(kFields, slip.to + kAround); ++p) {
+        if (const int source = slip.source(p); source != 0)
+            left += line.cost(p, source);
+    }
+    return left;
+}
+
+double median(std::vector<float> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// The line's fields realigned, joined by ';'.
+QByteArray realignedLine(const linelayout::FieldViews &texts, const Slip &slip)
+{
+    QByteArray line;
+    line.reserve(512);
+    for (int p = 1; p <= kFields; ++p) {
+        if (p > 1)
+            line += linelayout::kSeparator;
+        if (const int source = slip.source(p); source != 0)
+            line += texts[std::size_t(source - 1)];
+    }
+    return line;
+}
+
+QByteArray joined(const linelayout::FieldViews &texts, const Slip &slip, bool realigned)
+{
+    QByteArray out;
+    for (int p = slip.from; p <= slip.to; ++p) {
+        if (p > slip.from)
+            out += linelayout::kSeparator;
+        const int source = realigned ? slip.source(p) : p;
+        if (source != 0)
+            out += texts[std::size_t(source - 1)];
+    }
+    return out;
+}
+
+void readLines(const std::vector<QByteArray> &lines, RecordTable &table)
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    declaration::read(buffer, linelayout::Layout::Separated, table);
+}
+
+bool sameRows(const RecordTable &a, const RecordTable &b, int row)
+{
+    const RowView x = a.rowView(row);
+    const RowView y = b.rowView(row);
+    for (int p = 1; p <= kFields; ++p) {
+        const StoredValue u = x.value(p);
+        const StoredValue v = y.value(p);
+        if (u.isSet != v.isSet || u.text != v.text || u.number != v.number)
+            return false;
+    }
+    return true;
+}
+
+bool noteInStretch(const RecordTable &table, int row, const Slip &slip)
+{
+    const ReaderNote *note = table.readerNote(row);
+    return note
+           && std::any_of(note->unreadable.begin(), note->unreadable.end(),
+                          [&](const ReaderNote::Unreadable &e) {
+                              return e.position >= slip.from && e.position <= slip.to;
+                          });
+}
+
+// A few lines of the file that the vote's hypothesis fits, about to be read as they are and as
+// realigned, to see whether the realignment keeps every value and what it does to the observations.
+struct Batch {
+    std::vector<int> rows;
+    std::vector<QByteArray> lines;
+    std::vector<QByteArray> realigned;
+    std::vector<std::vector<HeldText>> held; // the texts behind the numbers, found on reading
+    std::vector<bool> kept;
+};
+
+struct Verdict {
+    int before = 0; // observations of the lines kept, as read
+    int after = 0;  // and realigned
+    bool adds = false;
+};
+
+// Reads the batch both ways and realigns the lines as read; a line is kept when both give the same
+// row. A batch the reader stops (a value that `nacion` refuses) is tried line by line.
+void verify(Batch &batch, const Slip &slip, const CodeTables &codes, Verdict &verdict)
+{
+    const std::size_t n = batch.rows.size();
+    batch.held.assign(n, {});
+    batch.kept.assign(n, false);
+    RecordTable read;
+    RecordTable realigned;
+    try {
+        readLines(batch.lines, read);
+        readLines(batch.realigned, realigned);
+    } catch (const AppError &) {
+        if (n == 1)
+            return;
+        for (std::size_t i = 0; i < n; ++i) {
+            Batch one{{batch.rows[i]}, {batch.lines[i]}, {batch.realigned[i]}, {}, {}};
+            verify(one, slip, codes, verdict);
+            batch.held[i] = std::move(one.held.front());
+            batch.kept[i] = one.kept.front();
+        }
+        return;
+    }
+    SlipFinding local;
+    local.slip = slip;
+    std::vector<int> before(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const int row = int(i);
+        local.rows.push_back(row);
+        before[i] = servicechecks::check(read, row, codes).count();
+        const linelayout::FieldViews texts = linelayout::cut(batch.lines[i], linelayout::Layout::Separated);
+        for (int p = slip.from; p <= slip.to; ++p) {
+            char buffer[32];
+            const QByteArrayView text = texts[std::size_t(p - 1)];
+            if (!slip.isDropped(p) && read.textViewAt(row, p, buffer) != text) {
+                local.held.push_back({row, p, text.toByteArray()});
+                batch.held[i].push_back({batch.rows[i], p, text.toByteArray()});
+            }
+        }
+    }
+    realign(read, local);
+    for (std::size_t i = 0; i < n; ++i) {
+        const int row = int(i);
+        if (!sameRows(read, realigned, row) || noteInStretch(realigned, row, slip))
+            continue;
+        batch.kept[i] = true;
+        // A field the realignment leaves empty is the one the line lacked: its observation shows
+        // what was missing, it is not one the moved values make.
+        const servicechecks::CellSet found = servicechecks::check(realigned, row, codes);
+        int after = 0;
+        for (int p = 0; p < catalogue::kFieldCount; ++p)
+            after += found.contains(p) && slip.source(p) != 0;
+        verdict.before += before[i];
+        verdict.after += after;
+        verdict.adds = verdict.adds || after > before[i];
+    }
+}
+
+// Whether the realignment moves a value of the line that is neither blank nor 0: one that only
+// moves those changes nothing the service reads.
+bool movesValue(const QByteArray &line, const Slip &slip)
+{
+    const linelayout::FieldViews texts = linelayout::cut(line, linelayout::Layout::Separated);
+    for (int p = slip.from; p <= slip.to; ++p) {
+        if (!slip.isDropped(p) && !fitscore::isBlankOrZero(texts[std::size_t(p - 1)]))
+            return true;
+    }
+    return false;
+}
+
+Filler fillerOf(const linelayout::FieldViews &texts, int first, int last)
+{
+    bool blanks = false;
+    bool zeros = false;
+    for (int p = first; p <= last; ++p) {
+        if (fitscore::isBlank(texts[std::size_t(p - 1)]))
+            blanks = true;
+        else
+            zeros = true;
+    }
+    return blanks && zeros ? Filler::ZerosAndBlanks : blanks ? Filler::Blanks : Filler::Zeros;
+}
+
+class Finder {
+public:
+    Finder(QIODevice &device, const CodeTables &codes)
+        : m_codes(codes), m_cache(codes), m_insertCharge(insertCharges(codes)), m_lines(device)
+    {}
+
+    std::optional<SlipFinding> run()
+    {
+        const std::vector<Slip> candidates = vote();
+        if (candidates.empty())
+            return std::nullopt;
+        std::optional<Tally> best = rescore(candidates);
+        if (!best)
+            return std::nullopt;
+        return confirm(*best);
+    }
+
+private:
+    static std::size_t voteIndex(int kind, int k, int m)
+    {
+        return (std::size_t(kind) * (kFields + 1) + std::size_t(k)) * (kFields + 1) + std::size_t(m);
+    }
+
+    // Every line votes with its best stretch for every start; the hypotheses that can still reach
+    // the least sum are the candidates, the best voted first. The votes only choose what to rescore.
+    std::vector<Slip> vote()
+    {
+        std::vector<double> votes(kKinds.size() * (kFields + 1) * (kFields + 1));
+        std::array<std::array<double, kFields + 1>, kKinds.size()> reach{};
+        m_lines.rewind();
+        while (m_lines.next()) {
+            ++m_lineCount;
+            m_line.fill(m_lines.texts(), m_cache);
+            // A line that fits everywhere only loses by any realignment: leaving out what it
+            // subtracts keeps the sums bounds from above, and the rescoring counts it.
+            if (m_line.inPlace[kFields] == 0)
+                continue;
+            for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
+                const Gains gains(m_line, kKinds[kind], m_insertCharge);
+                gains.bestPerStart([&](int k, int m, double gain) {
+                    const double clipped = std::max(gain, kLowestGain);
+                    votes[voteIndex(int(kind), k, m)] += clipped;
+                    reach[kind][std::size_t(k)] += clipped;
+                });
+            }
+        }
+        // No stretch from k sums more over the file than the best stretch from k of every line.
+        struct Candidate {
+            Slip slip;
+            double votes;
+        };
+        std::vector<Candidate> candidates;
+        for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
+            for (int k = 1; k <= kFields; ++k) {
+                if (reach[kind][std::size_t(k)] < kLeastSum)
+                    continue;
+                for (int m = k + 1; m <= kFields; ++m) {
+                    const double v = votes[voteIndex(int(kind), k, m)];
+                    if (v > 0)
+                        candidates.push_back({{k, m, kKinds[kind].shift, kKinds[kind].direction}, v});
+                }
+            }
+        }
+        const auto count = std::min<std::size_t>(candidates.size(), kRescored);
+        std::partial_sort(candidates.begin(), candidates.begin() + std::ptrdiff_t(count), candidates.end(),
+                          [](const Candidate &a, const Candidate &b) { return a.votes > b.votes; });
+        std::vector<Slip> slips;
+        for (std::size_t i = 0; i < count; ++i)
+            slips.push_back(candidates[i].slip);
+        return slips;
+    }
+
+    // The candidates' exact sums; the best, when it passes the vote's tests on the numbers.
+    std::optional<Tally> rescore(const std::vector<Slip> &candidates)
+    {
+        std::vector<Tally> tallies;
+        for (const Slip &slip : candidates)
+            tallies.push_back({slip, 0, 0, 0, {}, {}, {}});
+        m_lines.rewind();
+        while (m_lines.next()) {
+            m_line.fill(m_lines.texts(), m_cache);
+            std::array<std::optional<Gains>, kKinds.size()> gains;
+            for (Tally &tally : tallies) {
+                const int kind = kindIndex(tally.slip);
+                if (!gains[std::size_t(kind)])
+                    gains[std::size_t(kind)].emplace(m_line, kKinds[std::size_t(kind)], m_insertCharge);
+                const double gain = gains[std::size_t(kind)]->gain(tally.slip.from, tally.slip.to);
+                tally.sum += std::max(gain, kLowestGain);
+                tally.improved += gain >= kImproved;
+                tally.worse += gain <= kWorse;
+                if (gain >= 0) {
+                    tally.rows.push_back(m_lines.row());
+                    tally.gains.push_back(float(gain));
+                    tally.costLeft.push_back(float(costLeft(m_line, tally.slip)));
+                }
+            }
+        }
+        const auto best =
+            std::max_element(tallies.begin(), tallies.end(), [](const Tally &a, const Tally &b) {
+                if (std::abs(a.sum - b.sum) > kSame)
+                    return a.sum < b.sum;
+                return a.slip.to - a.slip.from > b.slip.to - b.slip.from;
+            });
+        if (best->sum < kLeastSum || best->improved < kLeastImproved || best->worse > kMostWorse * m_lineCount
+            || median(best->costLeft) > kMostCostLeft)
+            return std::nullopt;
+        return std::move(*best);
+    }
+
+    // Reads the lines the hypothesis fits as they are and realigned, keeps those whose values all
+    // survive, and accepts it when the observations only go.
+    std::optional<SlipFinding> confirm(const Tally &tally)
+    {
+        SlipFinding finding;
+        finding.slip = tally.slip;
+        Verdict verdict;
+        int movingValues = 0; // lines that move a value neither blank nor 0
+        float exampleGain = -1;
+        QByteArray example;
+        Batch batch;
+        const auto flush = [&] {
+            verify(batch, tally.slip, m_codes, verdict);
+            for (std::size_t i = 0; i < batch.rows.size(); ++i) {
+                if (!batch.kept[i])
+                    continue;
+                const int row = batch.rows[i];
+                finding.rows.push_back(row);
+                finding.held.insert(finding.held.end(), batch.held[i].begin(), batch.held[i].end());
+                noteDropped(finding, row, batch.lines[i]);
+                movingValues += movesValue(batch.lines[i], tally.slip);
+                const float gain = gainOf(tally, row);
+                if (gain > exampleGain) {
+                    exampleGain = gain;
+                    finding.exampleRow = row;
+                    example = batch.lines[i];
+                }
+            }
+            batch = {};
+        };
+        auto next = tally.rows.begin();
+        m_lines.rewind();
+        while (next != tally.rows.end() && m_lines.next()) {
+            if (m_lines.row() != *next)
+                continue;
+            ++next;
+            batch.rows.push_back(m_lines.row());
+            batch.lines.push_back(m_lines.line());
+            batch.realigned.push_back(realignedLine(m_lines.texts(), tally.slip));
+            if (batch.rows.size() == kBatch)
+                flush();
+        }
+        flush();
+        if (movingValues < kLeastImproved || verdict.adds || verdict.after >= verdict.before)
+            return std::nullopt;
+        describeExample(finding, example);
+        return finding;
+    }
+
+    void noteDropped(SlipFinding &finding, int row, const QByteArray &line) const
+    {
+        const linelayout::FieldViews texts = linelayout::cut(line, linelayout::Layout::Separated);
+        const Slip &slip = finding.slip;
+        for (int p = slip.firstDropped(); p < slip.firstDropped() + slip.shift; ++p) {
+            const QByteArrayView text = texts[std::size_t(p - 1)];
+            if (fitscore::isBlankOrZero(text))
+                continue;
+            if (++finding.droppedCount <= SlipFinding::kKeptDropped)
+                finding.kept.push_back({row, p, text.toByteArray()});
+        }
+    }
+
+    void describeExample(SlipFinding &finding, const QByteArray &line)
+    {
+        const Slip &slip = finding.slip;
+        const linelayout::FieldViews texts = linelayout::cut(line, linelayout::Layout::Separated);
+        finding.exampleBefore = joined(texts, slip, false);
+        finding.exampleAfter = joined(texts, slip, true);
+        LineCosts costs;
+        costs.fill(texts, m_cache);
+        double bestImprovement = 0;
+        for (int p = slip.from; p <= slip.to; ++p) {
+            const int source = slip.source(p);
+            if (slip.isDropped(p))
+                finding.exampleDropped.push_back(texts[std::size_t(p - 1)].toByteArray());
+            if (source == 0 || slip.isDropped(p))
+                continue;
+            const double improvement = costs.cost(p) - costs.cost(p, source);
+            if (improvement > bestImprovement + kSame) {
+                bestImprovement = improvement;
+                finding.evidence = p;
+                finding.evidenceText = texts[std::size_t(p - 1)].toByteArray();
+            }
+        }
+        const Gains gains(costs, kKinds[std::size_t(kindIndex(slip))], m_insertCharge);
+        const double gain = gains.gain(slip.from, slip.to);
+        finding.fromLow = slip.from;
+        for (int k = slip.from - 1; k >= 1; --k) {
+            if (!costs.cells[std::size_t(k)].blankOrZero
+                || std::abs(gains.gain(k, slip.to) + kMovedCharge * (slip.from - k) - gain) > 1e-3)
+                break;
+            finding.fromLow = k;
+        }
+        finding.toHigh = slip.to;
+        for (int m = slip.to + 1; m <= kFields; ++m) {
+            if (!costs.cells[std::size_t(m)].blankOrZero
+                || std::abs(gains.gain(slip.from, m) + kMovedCharge * (m - slip.to) - gain) > 1e-3)
+                break;
+            finding.toHigh = m;
+        }
+        finding.fromFiller = fillerOf(texts, finding.fromLow, slip.from - 1);
+        finding.toFiller = fillerOf(texts, slip.to + 1, finding.toHigh);
+    }
+
+    static constexpr std::size_t kBatch = 2048;
+
+    const CodeTables &m_codes;
+    CostCache m_cache;
+    std::array<float, kFields + 1> m_insertCharge;
+    LineSource m_lines;
+    LineCosts m_line;
+    int m_lineCount = 0;
+};
+
+} // namespace
+
+std::optional<SlipFinding> find(QIODevice &device, const CodeTables &codes)
+{
+    return Finder(device, codes).run();
+}
+
+std::optional<SlipFinding> find(const QString &path, const CodeTables &codes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return find(file, codes);
+}
+
+} // namespace slips

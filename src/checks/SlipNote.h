@@ -1,0 +1,22 @@
+#pragma once
+
+#include "checks/Slip.h"
+
+#include <QString>
+
+// What the clerk reads of a slip the file-level vote accepted, in Spanish.
+namespace slips {
+
+// The note at the top of the observations and in the status line: "Líneas 1 a 41: desde el campo 44
+// al 54 los valores parecen estar una columna a la izquierda (el campo 45 trae un blanco, el 54 trae
+// "0")."; where the stretch could start or end elsewhere with the same result, a further sentence
+// says between which fields and what they hold.
+QString noteText(const SlipFinding &finding);
+
+// The example line's stretch as read and as realigned.
+QString exampleText(const SlipFinding &finding);
+
+// The values the realignment would drop that are neither blank nor 0; empty when there are none.
+QString droppedText(const SlipFinding &finding);
+
+} // namespace slips

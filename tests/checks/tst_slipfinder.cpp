@@ -1,0 +1,295 @@
+#include "CheckedLine.h"
+#include "SlipLines.h"
+
+#include "checks/FitScore.h"
+#include "checks/SlipFinder.h"
+#include "checks/SlipNote.h"
+#include "checks/SlipRealignment.h"
+#include "io/DeclarationReader.h"
+
+#include <QBuffer>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Planted)
+
+namespace {
+
+constexpr int kLines = 60;
+
+void load(const QByteArray &bytes, RecordTable &table)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    declaration::read(buffer, linelayout::Layout::Separated, table);
+}
+
+std::optional<slips::SlipFinding> findIn(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return slips::find(buffer, testCodeTables());
+}
+
+// The first cell where the tables differ, as "row:position a|b"; empty when none does. Within
+// fields from..to, blanks and zeros are all one to the realignment: the stretch may start or end
+// anywhere among them.
+QByteArray firstDifference(const RecordTable &a, const RecordTable &b, int from = 0, int to = 0)
+{
+    if (a.rowCount() != b.rowCount())
+        return "rows " + QByteArray::number(a.rowCount()) + " and " + QByteArray::number(b.rowCount());
+    for (int row = 0; row < a.rowCount(); ++row) {
+        for (int p = 1; p <= catalogue::kLineFieldCount; ++p) {
+            const QByteArray x = a.textAt(row, p);
+            const QByteArray y = b.textAt(row, p);
+            if (x != y && !(p >= from && p <= to && fitscore::isBlankOrZero(x) && fitscore::isBlankOrZero(y)))
+                return QByteArray::number(row) + ":" + QByteArray::number(p) + " " + x + "|" + y;
+        }
+    }
+    return {};
+}
+
+std::vector<linelayout::FieldTexts> cleanLines(int count, bool voluntary = true)
+{
+    std::vector<linelayout::FieldTexts> lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back(cleanTexts(i, voluntary));
+    return lines;
+}
+
+} // namespace
+
+class TestSlipFinder : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fitScore_data();
+    void fitScore();
+    void plantedSlipIsFoundAndRealigned_data();
+    void plantedSlipIsFoundAndRealigned();
+    void stretchOfAmountsMovesNoCorrectCell();
+    void noNoteOnCleanOrDirtyFiles_data();
+    void noNoteOnCleanOrDirtyFiles();
+    void noNoteWhenOnlyBlanksAndZerosMove();
+    void droppedValuesAreNamed();
+    void noteText();
+    void rowWhoseTextWouldBeCutStays();
+    void heldTextGivesWayToTheClerksValue();
+};
+
+void TestSlipFinder::fitScore_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("cost");
+    QTest::addRow("amount") << QByteArray("impo_afp") << QByteArray("1059396") << 0.0;
+    QTest::addRow("amount with a zero fraction") << QByteArray("impo_afp") << QByteArray("1059396.0") << 0.0;
+    QTest::addRow("amount in quotes") << QByteArray("impo_afp") << QByteArray("\"250000\"") << 0.0;
+    QTest::addRow("blank amount") << QByteArray("impo_afp") << QByteArray("") << 0.5;
+    QTest::addRow("amount under 10") << QByteArray("impo_afp") << QByteArray("7") << 1.0;
+    QTest::addRow("amount too long") << QByteArray("impo_afp") << QByteArray("123456789") << 2.0;
+    QTest::addRow("words in an amount") << QByteArray("impo_afp") << QByteArray("PEREZ") << 3.0;
+    QTest::addRow("one-letter name") << QByteArray("nombres") << QByteArray("X") << 0.5;
+    QTest::addRow("name in UTF-8") << QByteArray("nombres") << QByteArray("MU\xC3\x91OZ") << 0.0;
+    QTest::addRow("name too long") << QByteArray("nombres") << QByteArray(31, 'A') << 2.0;
+    QTest::addRow("blank name") << QByteArray("nombres") << QByteArray("  ") << 3.0;
+    QTest::addRow("name in a check character") << QByteArray("dv") << QByteArray("PEREZ") << 2.0;
+    QTest::addRow("lower-case option") << QByteArray("sexo") << QByteArray("m") << 0.5;
+    QTest::addRow("code of its table") << QByteArray("nom_AFP") << QByteArray("33") << 0.0;
+    QTest::addRow("code of no table") << QByteArray("nom_AFP") << QByteArray("34") << 3.0;
+    QTest::addRow("blank code") << QByteArray("inst_apvc") << QByteArray("") << 3.0;
+    QTest::addRow("odd other check character") << QByteArray("dv_afi_volun") << QByteArray("X") << 1.5;
+    QTest::addRow("empty count read as 0") << QByteArray("dias_trab") << QByteArray("") << 0.0;
+    QTest::addRow("date") << QByteArray("Fecha_Desde") << QByteArray("29-02-2024") << 0.0;
+    QTest::addRow("no such date") << QByteArray("Fecha_Desde") << QByteArray("30-02-2024") << 3.0;
+    QTest::addRow("words in a date kept as text")
+        << QByteArray("fec_desde_volun") << QByteArray("ROJAS") << 1.0;
+}
+
+void TestSlipFinder::fitScore()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, text);
+    QFETCH(double, cost);
+    QCOMPARE(fitscore::cost(catalogue::indexOf(field), text, testCodeTables()), cost);
+}
+
+void TestSlipFinder::plantedSlipIsFoundAndRealigned_data()
+{
+    QTest::addColumn<Planted>("planted");
+    QTest::addRow("voluntary savings, left") << Planted{44, 54, 1, true};
+    QTest::addRow("names, right") << Planted{3, 6, 1, false};
+    QTest::addRow("periods and codes, two left") << Planted{9, 17, 2, true};
+    QTest::addRow("codes and counts, right") << Planted{12, 20, 1, false};
+    QTest::addRow("voluntary affiliate, two right") << Planted{50, 58, 2, false};
+    QTest::addRow("line end, two left") << Planted{97, 105, 2, true};
+}
+
+void TestSlipFinder::plantedSlipIsFoundAndRealigned()
+{
+    QFETCH(Planted, planted);
+    std::vector<linelayout::FieldTexts> slippedLines;
+    std::vector<linelayout::FieldTexts> expectedLines;
+    for (const linelayout::FieldTexts &clean : cleanLines(kLines)) {
+        slippedLines.push_back(slipped(clean, planted));
+        expectedLines.push_back(recoverable(clean, planted));
+    }
+    const QByteArray bytes = fileOf(slippedLines);
+    const std::optional<slips::SlipFinding> finding = findIn(bytes);
+    QVERIFY(finding);
+    const slips::Slip &slip = finding->slip;
+    QCOMPARE(slip.shift, planted.shift);
+    QCOMPARE(slip.direction, planted.left ? slips::Direction::Left : slips::Direction::Right);
+    QCOMPARE(int(finding->rows.size()), kLines);
+
+    RecordTable table;
+    load(bytes, table);
+    QCOMPARE(slips::realign(table, *finding), kLines);
+    RecordTable expected;
+    load(fileOf(expectedLines), expected);
+    QCOMPARE(
+        firstDifference(table, expected, std::min(slip.from, planted.from), std::max(slip.to, planted.to)),
+        QByteArray());
+}
+
+void TestSlipFinder::stretchOfAmountsMovesNoCorrectCell()
+{
+    // Amounts from 84 to 94 fit one field as well as the next, so the stretch may end early.
+    const Planted planted{75, 90, 1, true};
+    std::vector<linelayout::FieldTexts> slippedLines;
+    std::vector<linelayout::FieldTexts> expectedLines;
+    for (const linelayout::FieldTexts &clean : cleanLines(kLines)) {
+        slippedLines.push_back(slipped(clean, planted));
+        expectedLines.push_back(recoverable(clean, planted));
+    }
+    const QByteArray bytes = fileOf(slippedLines);
+    const std::optional<slips::SlipFinding> finding = findIn(bytes);
+    QVERIFY(finding);
+    RecordTable table;
+    load(bytes, table);
+    RecordTable before;
+    load(bytes, before);
+    RecordTable expected;
+    load(fileOf(expectedLines), expected);
+    slips::realign(table, *finding);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (int p = 1; p <= catalogue::kLineFieldCount; ++p) {
+            if (before.textAt(row, p) == expected.textAt(row, p))
+                QCOMPARE(table.textAt(row, p), expected.textAt(row, p));
+        }
+    }
+}
+
+void TestSlipFinder::noNoteOnCleanOrDirtyFiles_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("dirty");
+    for (const int lines : {1, 3, 40, 500, 3000}) {
+        QTest::addRow("%d clean", lines) << lines << false;
+        QTest::addRow("%d dirty", lines) << lines << true;
+    }
+}
+
+void TestSlipFinder::noNoteOnCleanOrDirtyFiles()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, dirty);
+    QRandomGenerator random{quint32(lines)};
+    std::vector<linelayout::FieldTexts> texts;
+    for (int i = 0; i < lines; ++i)
+        texts.push_back(dirty ? dirtyTexts(i, random) : cleanTexts(i, i % 4 != 0));
+    QVERIFY(!findIn(fileOf(texts)));
+}
+
+void TestSlipFinder::noNoteWhenOnlyBlanksAndZerosMove()
+{
+    std::vector<linelayout::FieldTexts> lines;
+    for (const linelayout::FieldTexts &clean : cleanLines(kLines, false))
+        lines.push_back(slipped(clean, {46, 61, 1, true}));
+    QVERIFY(!findIn(fileOf(lines)));
+}
+
+void TestSlipFinder::droppedValuesAreNamed()
+{
+    std::vector<linelayout::FieldTexts> lines;
+    for (const linelayout::FieldTexts &clean : cleanLines(kLines))
+        lines.push_back(slipped(clean, {50, 58, 2, false}, "X9"));
+    const std::optional<slips::SlipFinding> finding = findIn(fileOf(lines));
+    QVERIFY(finding);
+    QCOMPARE(finding->droppedCount, 2 * kLines);
+    QCOMPARE(int(finding->kept.size()), slips::SlipFinding::kKeptDropped);
+    QCOMPARE(finding->kept.front().position, 50);
+    QVERIFY(slips::droppedText(*finding).startsWith(
+        QStringLiteral("La realineación quitaría estos valores: línea 1, campo 50: \"X9\"; línea 1, campo "
+                       "51: \"X9\"; línea 2")));
+    QVERIFY(slips::droppedText(*finding).endsWith(QStringLiteral(" y 100 más.")));
+}
+
+void TestSlipFinder::noteText()
+{
+    slips::SlipFinding finding;
+    finding.slip = {44, 54, 1, slips::Direction::Left};
+    for (int row = 0; row < 41; ++row)
+        finding.rows.push_back(row);
+    finding.evidence = 45;
+    finding.evidenceText = "";
+    finding.exampleDropped = {"0"};
+    finding.fromLow = 44;
+    finding.toHigh = 54;
+    QCOMPARE(
+        slips::noteText(finding),
+        QStringLiteral("Líneas 1 a 41: desde el campo 44 al 54 los valores parecen estar una columna a la "
+                       "izquierda (el campo 45 trae un blanco, el 54 trae \"0\")."));
+    finding.slip = {44, 54, 2, slips::Direction::Right};
+    finding.rows = {2, 5};
+    finding.fromLow = 41;
+    finding.exampleDropped = {"7", ""};
+    finding.evidence = 50;
+    finding.evidenceText = "PEREZ";
+    QCOMPARE(
+        slips::noteText(finding),
+        QStringLiteral("2 líneas entre la 3 y la 6: desde el campo 44 al 54 los valores parecen estar dos "
+                       "columnas a la derecha (el campo 44 trae \"7\", el 45 trae un blanco, el 50 trae "
+                       "\"PEREZ\"). El tramo empieza en algún punto entre 41 y 44: esos campos traen 0."));
+}
+
+void TestSlipFinder::rowWhoseTextWouldBeCutStays()
+{
+    RecordTable table;
+    load(fileOf({cleanTexts(2)}), table);
+    const QByteArray line = linelayout::composeRow(table, 0, linelayout::Layout::Separated);
+    slips::SlipFinding finding;
+    // `nombres` "MARIA JOSE" would move into `sexo`, one character wide.
+    finding.slip = {4, 6, 1, slips::Direction::Left};
+    finding.rows = {0};
+    QCOMPARE(slips::realign(table, finding), 0);
+    QCOMPARE(linelayout::composeRow(table, 0, linelayout::Layout::Separated), line);
+}
+
+void TestSlipFinder::heldTextGivesWayToTheClerksValue()
+{
+    // `inst_apvc` "000" stands in `cot_dep_conv`, an amount, which stores it as 0: the realignment
+    // moves the text the file held, unless the clerk has set the amount since.
+    std::vector<linelayout::FieldTexts> lines;
+    for (const linelayout::FieldTexts &clean : cleanLines(kLines))
+        lines.push_back(slipped(clean, {44, 54, 1, true}));
+    const QByteArray bytes = fileOf(lines);
+    const std::optional<slips::SlipFinding> finding = findIn(bytes);
+    QVERIFY(finding);
+    QCOMPARE(finding->slip.from, 44);
+    RecordTable table;
+    load(bytes, table);
+    const int amount = catalogue::indexOf("cot_dep_conv");
+    const int code = catalogue::indexOf("inst_apvc");
+    table.moveTo(1);
+    table.edit();
+    table.field(amount).setNumber(5);
+    table.post();
+    slips::realign(table, *finding);
+    QCOMPARE(table.textAt(0, code), QByteArray("000"));
+    QCOMPARE(table.textAt(1, code), QByteArray("5"));
+}
+
+QTEST_GUILESS_MAIN(TestSlipFinder)
+#include "tst_slipfinder.moc"
