@@ -675,11 +675,7 @@ bool RecordTable::dropFromNote(int row, const FieldSet &fields, bool shape)
     if (found == m_notes.end())
         return false;
     ReaderNote &note = found->second;
-    bool changed = std::erase_if(note.unreadable,
-                                 [&fields](const ReaderNote::Unreadable &entry) {
-                                     return fields.test(std::size_t(entry.position));
-                                 })
-                   > 0;
+    bool changed = note.dropFields([&fields](int position) { return fields.test(std::size_t(position)); });
     if (shape && note.shape != ReaderNote::Shape::Right) {
         note.shape = ReaderNote::Shape::Right;
         note.seen = 0;

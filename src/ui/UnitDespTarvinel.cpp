@@ -70,9 +70,10 @@ TFrmTarvinel::TFrmTarvinel(linelayout::Layout layout, QWidget *parent)
 
 TFrmTarvinel::~TFrmTarvinel() = default;
 
-void TFrmTarvinel::load(const QString &path)
+void TFrmTarvinel::load(const QString &path, const FileNotes &notes)
 {
-    declaration::read(path, m_layout, m_table);
+    m_fileNotes = declaration::read(path, m_layout, m_table) + notes;
+    m_status->setFileNotes(m_fileNotes);
 }
 
 RecordTable &TFrmTarvinel::RxMem()
@@ -102,7 +103,8 @@ void TFrmTarvinel::buildControls()
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     outer->addWidget(DBGrid1.get(), 1);
-    outer->addWidget(new ObservationStatus(m_table, m_observations, this));
+    m_status = new ObservationStatus(m_table, m_observations, this);
+    outer->addWidget(m_status);
 
     QAction *crear = command(&TFrmTarvinel::SpeedButton1Click, QString(),
                              QStringLiteral("Crear archivo de texto para Tarvinel"), pictures::createFile(),
@@ -358,7 +360,7 @@ void TFrmTarvinel::Buscar1Click()
 
 void TFrmTarvinel::Observaciones1Click()
 {
-    TFrmObservaciones list(m_table, m_observations, this);
+    TFrmObservaciones list(m_table, m_observations, m_fileNotes, this);
     if (platform::current().showModal(list) != QDialog::Accepted)
         return;
     if (const std::optional<ObservationCell> cell = list.chosen())

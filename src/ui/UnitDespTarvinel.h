@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checks/Observations.h"
+#include "io/FileNotes.h"
 #include "model/LineLayout.h"
 #include "model/RecordTable.h"
 #include "ui/export/GenExport.h"
@@ -13,6 +14,7 @@
 
 class QAction;
 class QMenu;
+class ObservationStatus;
 class QToolButton;
 class RecordGrid;
 class RecordTableModel;
@@ -37,7 +39,10 @@ public:
 
     // Reads the declaration file at `path` into `RxMem` in the window's layout, before the window is
     // shown. It fails as declaration::read() does; a window whose load failed is to be discarded.
-    void load(const QString &path);
+    // What the reader did to the file as a whole, followed by `notes` (what the caller did before),
+    // heads the list of observations and follows the status line.
+    void load(const QString &path, const FileNotes &notes = {});
+    const FileNotes &fileNotes() const { return m_fileNotes; }
 
     RecordTable &RxMem();
     linelayout::Layout layout() const { return m_layout; }
@@ -95,6 +100,8 @@ private:
     QWidget *Panel1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QMenu *PopupMenu2 = nullptr;
+    ObservationStatus *m_status = nullptr;
+    FileNotes m_fileNotes;
     quint64 m_savedRevision = 0;
     bool m_shown = false;
 };

@@ -15,12 +15,12 @@
 #include <QVBoxLayout>
 
 TFrmObservaciones::TFrmObservaciones(const RecordTable &table, const Observations &observations,
-                                     QWidget *parent)
+                                     const FileNotes &fileNotes, QWidget *parent)
     : QDialog(parent, dialogkit::windowFlags()), m_table(table), m_observations(observations)
 {
     dialogkit::setUp(*this, "FrmObservaciones", QStringLiteral("Observaciones"));
 
-    m_model = new ObservationListModel(table, observations, this);
+    m_model = new ObservationListModel(table, observations, fileNotes, this);
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setModel(m_model);

@@ -1,0 +1,111 @@
+#include "io/FileHabits.h"
+
+#include "model/FieldCatalogue.h"
+
+#include <algorithm>
+
+namespace declaration {
+
+namespace {
+
+constexpr char kQuote = '"';
+
+// A field that starts and ends with a quote and holds no lone quote between them.
+bool isQuotedField(QByteArrayView field)
+{
+    if (field.size() < 2 || field.front() != kQuote || field.back() != kQuote)
+        return false;
+    const QByteArrayView inside = field.sliced(1, field.size() - 2);
+    for (qsizetype i = 0; i < inside.size(); ++i) {
+        if (inside[i] == kQuote && (++i == inside.size() || inside[i] != kQuote))
+            return false;
+    }
+    return true;
+}
+
+// Calls `visit` with each field of a separated line, the empty one after a final ";" left out.
+template <class Visit> bool everyField(QByteArrayView line, Visit visit)
+{
+    if (line.endsWith(linelayout::kSeparator))
+        line.chop(1);
+    for (qsizetype start = 0;;) {
+        const qsizetype end = line.indexOf(linelayout::kSeparator, start);
+        if (!visit(line.sliced(start, (end < 0 ? line.size() : end) - start)))
+            return false;
+        if (end < 0)
+            return true;
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+QByteArrayView withoutMark(QByteArrayView line)
+{
+    return line.startsWith(kByteOrderMark) ? line.sliced(kByteOrderMark.size()) : line;
+}
+
+bool hasTrailingSeparator(QByteArrayView line)
+{
+    return line.endsWith(linelayout::kSeparator)
+           && line.count(linelayout::kSeparator) == catalogue::kLineFieldCount;
+}
+
+bool isQuotedLine(QByteArrayView line)
+{
+    return everyField(line, isQuotedField);
+}
+
+void appendUnquoted(QByteArrayView line, QByteArray &out)
+{
+    bool first = true;
+    everyField(line, [&out, &first](QByteArrayView field) {
+        if (!first)
+            out.append(linelayout::kSeparator);
+        first = false;
+        const QByteArrayView inside = field.sliced(1, field.size() - 2);
+        for (qsizetype i = 0; i < inside.size(); ++i) {
+            out.append(inside[i]);
+            if (inside[i] == kQuote)
+                ++i;
+        }
+        return true;
+    });
+    if (line.endsWith(linelayout::kSeparator))
+        out.append(linelayout::kSeparator);
+}
+
+void HabitScan::add(QByteArrayView line)
+{
+    if (m_first) {
+        m_first = false;
+        m_mark = line.startsWith(kByteOrderMark);
+        line = withoutMark(line);
+    }
+    if (line.isEmpty())
+        return;
+    m_anyLine = true;
+    if (m_validUtf8) {
+        m_validUtf8 = line.isValidUtf8();
+        if (m_validUtf8 && !m_multiByte)
+            m_multiByte = std::any_of(line.begin(), line.end(), [](char c) { return c & 0x80; });
+    }
+    if (m_layout == linelayout::Layout::Separated) {
+        m_quoted = m_quoted && isQuotedLine(line);
+        m_trailing = m_trailing && hasTrailingSeparator(line);
+    }
+}
+
+bool HabitScan::settled() const
+{
+    return !m_validUtf8 && (m_layout == linelayout::Layout::Fixed || (!m_quoted && !m_trailing));
+}
+
+FileHabits HabitScan::habits() const
+{
+    const bool separated = m_layout == linelayout::Layout::Separated;
+    return {m_mark, m_validUtf8 && (m_multiByte || m_mark), separated && m_anyLine && m_quoted,
+            separated && m_anyLine && m_trailing};
+}
+
+} // namespace declaration
