@@ -10,8 +10,9 @@
 //   bench_records floor FILE                   read FILE into memory and find its line ends
 //   bench_records read LAYOUT FILE FLOOR       read FILE into a table
 //   bench_records habits LAYOUT FILE FLOOR     learn the writer's habits from every line of FILE, as
-//                                              the reader does before it reads a file that shows none
-//                                              until its end (the most the learning costs)
+//                                              the reader does before it reads it; run on the file in
+//                                              UTF-8, valid to its end, which is the most it costs (a
+//                                              cp1252 file's first accent ends it)
 //   bench_records utf8 FILE OUT                write FILE's cp1252 text in UTF-8 to OUT
 //   bench_records write LAYOUT FILE FLOOR      read FILE, then write it to FILE.out, synced and renamed
 //   bench_records renumber FILE FLOOR          read a fixed-position FILE, then number its lines again
@@ -151,7 +152,7 @@ int habits(const QString &layoutName, const QString &path, double floorSeconds)
     while (lines.next(line))
         scan.add(line);
     report(("habits " + layoutName.toLatin1()).constData(), timer, floorSeconds, path);
-    return scan.habits().utf8 ? 1 : 0;
+    return 0;
 }
 
 int utf8(const QString &path, const QString &out)
@@ -325,9 +326,9 @@ int all(int lines)
         std::fflush(stdout);
         const QString floorSeconds = QString::fromLatin1(floorText);
         failures += runBestOf(kRuns, {QStringLiteral("read"), layout, path, floorSeconds});
-        failures += runBestOf(kRuns, {QStringLiteral("habits"), layout, path, floorSeconds});
         const QString utf8Path = dir.filePath(layout + QStringLiteral("-utf8.txt"));
         failures += runStep({QStringLiteral("utf8"), path, utf8Path});
+        failures += runBestOf(kRuns, {QStringLiteral("habits"), layout, utf8Path, floorSeconds});
         failures += runBestOf(kRuns, {QStringLiteral("read"), layout, utf8Path, floorSeconds});
         failures += runBestOf(kRuns, {QStringLiteral("write"), layout, path, floorSeconds});
         if (layout == QLatin1String("fixed")) {

@@ -2,13 +2,28 @@
 
 #include "model/FieldCatalogue.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace declaration {
 
 namespace {
 
 constexpr char kQuote = '"';
+
+// Whether no byte has its high bit set, looked at eight bytes at a time.
+bool isAscii(QByteArrayView line)
+{
+    quint64 high = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= line.size(); i += 8) {
+        quint64 word;
+        std::memcpy(&word, line.data() + i, sizeof word);
+        high |= word;
+    }
+    for (; i < line.size(); ++i)
+        high |= quint8(line[i]);
+    return (high & 0x8080808080808080ULL) == 0;
+}
 
 // A field that starts and ends with a quote and holds no lone quote between them.
 bool isQuotedField(QByteArrayView field)
@@ -85,10 +100,10 @@ void HabitScan::add(QByteArrayView line)
     if (line.isEmpty())
         return;
     m_anyLine = true;
-    if (m_validUtf8) {
+    // Most lines are ASCII, which is UTF-8 as it stands: one quick look at them, no validation.
+    if (m_validUtf8 && !isAscii(line)) {
         m_validUtf8 = line.isValidUtf8();
-        if (m_validUtf8 && !m_multiByte)
-            m_multiByte = std::any_of(line.begin(), line.end(), [](char c) { return c & 0x80; });
+        m_multiByte = m_multiByte || m_validUtf8;
     }
     if (m_layout == linelayout::Layout::Separated) {
         m_quoted = m_quoted && isQuotedLine(line);

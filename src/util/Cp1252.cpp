@@ -68,6 +68,11 @@ void appendFromUtf8(QByteArrayView utf8, QByteArray &out, std::vector<Lacking> &
     if (ascii == end)
         return;
     const QString text = QString::fromUtf8(utf8.sliced(ascii - begin));
+    // One byte per character at most: written in place, then cut to what was written.
+    const qsizetype base = out.size();
+    out.resize(base + text.size());
+    char *to = out.data() + base;
+    qsizetype written = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -76,9 +81,10 @@ void appendFromUtf8(QByteArrayView utf8, QByteArray &out, std::vector<Lacking> &
         }
         const int b = c > 0xFFFF ? -1 : byteOf(char16_t(c));
         if (b < 0)
-            lacking.push_back({out.size(), c});
-        out.append(b < 0 ? '?' : char(b));
+            lacking.push_back({base + written, c});
+        to[written++] = b < 0 ? '?' : char(b);
     }
+    out.resize(base + written);
 }
 
 qsizetype utf8Length(QByteArrayView utf8)
