@@ -16,7 +16,8 @@
 
 TFrmObservaciones::TFrmObservaciones(const RecordTable &table, const Observations &observations,
                                      const FileNotes &fileNotes, QWidget *parent)
-    : QDialog(parent, dialogkit::windowFlags()), m_table(table), m_observations(observations)
+    : QDialog(parent, dialogkit::windowFlags()), m_table(table), m_observations(observations),
+      m_fileNotes(fileNotes)
 {
     dialogkit::setUp(*this, "FrmObservaciones", QStringLiteral("Observaciones"));
 
@@ -91,5 +92,5 @@ void TFrmObservaciones::BitBtn1Click()
     const QString path = platform::current().saveFileName(this, request);
     if (path.isEmpty())
         return;
-    observationlist::write(m_table, m_observations, path);
+    observationlist::write(m_table, m_observations, path, m_fileNotes);
 }

@@ -41,6 +41,7 @@ private:
 
     const RecordTable &m_table;
     const Observations &m_observations;
+    FileNotes m_fileNotes;
     ObservationListModel *m_model;
     std::optional<ObservationCell> m_chosen;
 };
