@@ -9,6 +9,11 @@
 //   bench_records generate LAYOUT FILE LINES   write a file of generated lines ("fixed", "separated")
 //   bench_records floor FILE                   read FILE into memory and find its line ends
 //   bench_records read LAYOUT FILE FLOOR       read FILE into a table
+//   bench_records habits LAYOUT FILE FLOOR     learn the writer's habits from every line of FILE, as
+//                                              the reader does before it reads it; run on the file in
+//                                              UTF-8, valid to its end, which is the most it costs (a
+//                                              cp1252 file's first accent ends it)
+//   bench_records utf8 FILE OUT                write FILE's cp1252 text in UTF-8 to OUT
 //   bench_records write LAYOUT FILE FLOOR      read FILE, then write it to FILE.out, synced and renamed
 //   bench_records renumber FILE FLOOR          read a fixed-position FILE, then number its lines again
 //   bench_records delete FILE FLOOR            read it, then delete the first line and renumber
@@ -32,10 +37,12 @@
 #include "checks/SlipRealignment.h"
 #include "io/DeclarationReader.h"
 #include "io/DeclarationWriter.h"
+#include "io/FileHabits.h"
 #include "model/LineLayout.h"
 #include "model/RecordTable.h"
 #include "model/TableOperations.h"
 #include "util/AppError.h"
+#include "util/Cp1252.h"
 #include "util/Regional.h"
 
 #include <QCoreApplication>
@@ -136,9 +143,35 @@ int read(const QString &layoutName, const QString &path, double floorSeconds)
 {
     RecordTable table;
     StepTimer timer;
-    declaration::read(path, layoutOf(layoutName), table);
-    report(("read " + layoutName.toLatin1()).constData(), timer, floorSeconds, path);
+    const FileNotes notes = declaration::read(path, layoutOf(layoutName), table);
+    report(("read " + layoutName.toLatin1() + (notes.isEmpty() ? "" : " UTF-8")).constData(), timer,
+           floorSeconds, path);
     return table.rowCount() > 0 ? 0 : 1;
+}
+
+int habits(const QString &layoutName, const QString &path, double floorSeconds)
+{
+    StepTimer timer;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    declaration::HabitScan scan(layoutOf(layoutName));
+    declaration::LineReader lines(file);
+    QByteArray line;
+    while (lines.next(line))
+        scan.add(line);
+    report(("habits " + layoutName.toLatin1()).constData(), timer, floorSeconds, path);
+    return 0;
+}
+
+int utf8(const QString &path, const QString &out)
+{
+    QFile in(path);
+    QFile file(out);
+    if (!in.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly))
+        return 1;
+    const QByteArray bytes = cp1252::toUnicode(in.readAll()).toUtf8();
+    return file.write(bytes) == bytes.size() ? 0 : 1;
 }
 
 int write(const QString &layoutName, const QString &path, double floorSeconds)
@@ -404,6 +437,10 @@ int all(int lines)
         std::fflush(stdout);
         const QString floorSeconds = QString::fromLatin1(floorText);
         failures += runBestOf(kRuns, {QStringLiteral("read"), layout, path, floorSeconds});
+        const QString utf8Path = dir.filePath(layout + QStringLiteral("-utf8.txt"));
+        failures += runStep({QStringLiteral("utf8"), path, utf8Path});
+        failures += runBestOf(kRuns, {QStringLiteral("habits"), layout, utf8Path, floorSeconds});
+        failures += runBestOf(kRuns, {QStringLiteral("read"), layout, utf8Path, floorSeconds});
         failures += runBestOf(kRuns, {QStringLiteral("write"), layout, path, floorSeconds});
         if (layout == QLatin1String("fixed")) {
             failures += runBestOf(kRuns, {QStringLiteral("renumber"), path, floorSeconds});
@@ -437,6 +474,10 @@ int main(int argc, char **argv)
             return floor(args[1]);
         if (step == QLatin1String("read") && args.size() == 4)
             return read(args[1], args[2], args[3].toDouble());
+        if (step == QLatin1String("habits") && args.size() == 4)
+            return habits(args[1], args[2], args[3].toDouble());
+        if (step == QLatin1String("utf8") && args.size() == 3)
+            return utf8(args[1], args[2]);
         if (step == QLatin1String("write") && args.size() == 4)
             return write(args[1], args[2], args[3].toDouble());
         if ((step == QLatin1String("renumber") || step == QLatin1String("delete")) && args.size() == 3)

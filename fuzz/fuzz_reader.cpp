@@ -1,13 +1,16 @@
-// The declaration reader and writer in both layouts and both regional settings: reading through a
-// device that yields a few bytes at a time gives the same lines as reading at once, and a file the
-// writer made reads back to a table that is written as the same bytes again.
+// The declaration reader and writer in both layouts and both regional settings, for input as it
+// comes and as a payroll program in UTF-8 or a CSV writer would make it: reading through a device
+// that yields a few bytes at a time gives the same lines as reading at once, and a file the writer
+// made reads back to a table that is written as the same bytes again.
 
 #include "FuzzCheck.h"
 
 #include "io/DeclarationReader.h"
 #include "io/DeclarationWriter.h"
+#include "io/FileHabits.h"
 #include "model/RecordTable.h"
 #include "util/AppError.h"
+#include "util/Cp1252.h"
 #include "util/Regional.h"
 
 #include <QBuffer>
@@ -50,15 +53,33 @@ private:
     qint64 m_pos = 0;
 };
 
-// The failure of the read, or an empty text.
-QString readThrough(QIODevice &device, Layout layout, RecordTable &table)
+// The failure of the read, or an empty text; `notes` gets what the read did to the file.
+QString readThrough(QIODevice &device, Layout layout, RecordTable &table, FileNotes &notes)
 {
     try {
-        declaration::read(device, layout, table);
+        notes = declaration::read(device, layout, table);
     } catch (const AppError &e) {
         return e.message();
     }
     return {};
+}
+
+// Every field of every line in double quotes, a quote inside doubled, as a CSV writer makes them.
+QByteArray quoted(const QByteArray &input)
+{
+    QByteArrayList lines = input.split('\n');
+    for (QByteArray &line : lines) {
+        const bool cr = line.endsWith('\r');
+        if (cr)
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        QByteArrayList fields = line.split(';');
+        for (QByteArray &field : fields)
+            field = '"' + field.replace('"', "\"\"") + '"';
+        line = fields.join(';') + (cr ? "\r" : "");
+    }
+    return lines.join('\n');
 }
 
 // The line reader yields the same lines from a device that gives a few bytes at a time as from the
@@ -83,13 +104,24 @@ bool sameLines(const QByteArray &input, qint64 step)
     }
 }
 
-QString readBytes(const QByteArray &bytes, Layout layout, RecordTable &table)
+QString readBytes(const QByteArray &bytes, Layout layout, RecordTable &table, FileNotes &notes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     // Read in place: a buffered device copies each block through a buffer of its own first.
     buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    return readThrough(buffer, layout, table);
+    return readThrough(buffer, layout, table, notes);
+}
+
+QString readBytes(const QByteArray &bytes, Layout layout, RecordTable &table)
+{
+    FileNotes notes;
+    const QString failure = readBytes(bytes, layout, table, notes);
+    // What the writer made is cp1252 lines of the layout's shape; but cp1252 letters can make valid
+    // UTF-8 ("Ã‘" is the UTF-8 of "Ñ"), and such a file is rightly read as UTF-8.
+    FUZZ_CHECK(!failure.isEmpty() || notes.isEmpty()
+               || (notes.size() == 1 && notes.first().kind == FileNote::Kind::Utf8));
+    return notes.isEmpty() ? failure : QStringLiteral("read as UTF-8");
 }
 
 // The bytes written, in a buffer kept from one call to the next (valid until the next call with
@@ -139,7 +171,15 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         regional::setLocale(fuzzing::localeFor(options));
     }
     const Layout layout = options & 2 ? Layout::Separated : Layout::Fixed;
-    const QByteArray input = fuzzing::bytesOf(data + 1, size - 1);
+    // Three more bits make the input over as a payroll program or an editor writes files: in UTF-8,
+    // every field quoted, a byte-order mark first.
+    QByteArray input = fuzzing::bytesOf(data + 1, size - 1);
+    if (options & 0x20)
+        input = cp1252::toUnicode(input).toUtf8();
+    if (options & 0x40)
+        input = quoted(input);
+    if (options & 0x80)
+        input.prepend(declaration::kByteOrderMark.toByteArray());
 
     // Each read opens its table afresh; kept from one input to the next, the tables' memory is
     // reused instead of being mapped, faulted in and unmapped again for every input.
@@ -147,14 +187,18 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     static RecordTable second;
     static RecordTable third;
     FUZZ_CHECK(sameLines(input, 1 + (options >> 2) % 7));
-    const QString failure = readBytes(input, layout, table);
+    FileNotes notes;
+    const QString failure = readBytes(input, layout, table, notes);
     if (!failure.isEmpty())
         return 0;
 
     const QByteArray &first = written(table, layout, 0);
     if (layout == Layout::Fixed && !aligned(table, first))
         return 0; // asked before writing: the columns after the odd field move
-    FUZZ_CHECK(readBytes(first, layout, second).isEmpty());
+    const QString reread = readBytes(first, layout, second);
+    if (reread == QLatin1String("read as UTF-8"))
+        return 0;
+    FUZZ_CHECK(reread.isEmpty());
     const QByteArray &again = written(second, layout, 1);
     if (layout == Layout::Separated) {
         FUZZ_CHECK(again == first);

@@ -39,9 +39,15 @@ QByteArray line(const RecordTable &table, const Observations &observations, cons
     return out;
 }
 
-void write(const RecordTable &table, const Observations &observations, QIODevice &device)
+void write(const RecordTable &table, const Observations &observations, QIODevice &device,
+           const FileNotes &fileNotes)
 {
     QByteArray block = cp1252::fromUnicode(u"N°;Campo;Nombre;Valor;Observación\r\n");
+    for (const FileNote &note : fileNotes) {
+        block += ";;;;";
+        appendColumn(block, cp1252::fromUnicode(note.text));
+        block += "\r\n";
+    }
     for (const ObservationCell &cell : observations.all()) {
         block += line(table, observations, cell);
         block += "\r\n";
@@ -53,9 +59,10 @@ void write(const RecordTable &table, const Observations &observations, QIODevice
     savedfile::writeAll(device, block);
 }
 
-void write(const RecordTable &table, const Observations &observations, const QString &path)
+void write(const RecordTable &table, const Observations &observations, const QString &path,
+           const FileNotes &fileNotes)
 {
-    savedfile::save(path, [&](QIODevice &file) { write(table, observations, file); });
+    savedfile::save(path, [&](QIODevice &file) { write(table, observations, file, fileNotes); });
 }
 
 } // namespace observationlist

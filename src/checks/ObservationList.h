@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checks/Observations.h"
+#include "io/FileNotes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,7 +17,9 @@ class RecordTable;
 // one line per observation, in the order of Observations::all(): the line's number as the "N°"
 // column shows it, the field's number (0 for an observation on the whole line) and catalogue name
 // (`Linea` for the whole line), the cell's text as the grid shows it, and the reason. Texts are
-// cp1252, every line ends in CR LF, and a ";" inside a value or a reason is written as ",".
+// cp1252, every line ends in CR LF, and a ";" inside a value or a reason is written as ",". What the
+// load did to the file as a whole comes first, one line per file note with only its reason
+// (";;;;<reason>").
 namespace observationlist {
 
 // One line of the list, without its line end.
@@ -25,11 +28,13 @@ QByteArray line(const RecordTable &table, const Observations &observations, cons
 // Writes the header line and every observation to `device`. Every write is checked for its full
 // byte count; a failed one raises AppError with the message for the cause the device left in errno
 // (EIO when it left none).
-void write(const RecordTable &table, const Observations &observations, QIODevice &device);
+void write(const RecordTable &table, const Observations &observations, QIODevice &device,
+           const FileNotes &fileNotes = {});
 
 // Writes the file at `path` as above through a temporary file beside it, which takes the place of
 // the target only when every line is written: on failure the target is as before, and AppError
 // carries the message for the cause ("Invalid filename", "File access denied", "I/O error 112"...).
-void write(const RecordTable &table, const Observations &observations, const QString &path);
+void write(const RecordTable &table, const Observations &observations, const QString &path,
+           const FileNotes &fileNotes = {});
 
 } // namespace observationlist

@@ -537,7 +537,24 @@ CellSet notedCells(const ReaderNote *note)
         cells.insert(catalogue::kLinea);
     for (const ReaderNote::Unreadable &entry : note->unreadable)
         cells.insert(entry.position);
+    for (const ReaderNote::Lacking &entry : note->lacking)
+        cells.insert(entry.position);
     return cells;
+}
+
+// Names the characters of a UTF-8 file that Windows-1252 lacks; a character cut in two by the
+// columns of a line padded by bytes is U+FFFD.
+QString lackingReason(const QString &characters)
+{
+    QStringList named;
+    for (const char32_t c : characters.toUcs4()) {
+        named.append(c == 0xFFFD ? QStringLiteral("parte de un carácter cortado por las columnas")
+                                 : QStringLiteral("\"%1\" (U+%2)")
+                                       .arg(QString::fromUcs4(&c, 1),
+                                            QString::number(uint(c), 16).toUpper().rightJustified(4, u'0')));
+    }
+    return QStringLiteral("El archivo traía %1, que Windows-1252 no tiene: quedó \"?\" en su lugar")
+        .arg(named.join(QStringLiteral(", ")));
 }
 
 void addNoteReasons(const RecordTable &table, int row, int position, QStringList &reasons)
@@ -565,6 +582,8 @@ void addNoteReasons(const RecordTable &table, int row, int position, QStringList
         reasons.append(QStringLiteral("El archivo traía \"%1\", que no se lee como número: quedó %2")
                            .arg(held, screen(table.textViewAt(row, position, buffer))));
     }
+    if (const ReaderNote::Lacking *entry = note->lackingAt(position))
+        reasons.append(lackingReason(entry->characters));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "checks/ObservationList.h"
 #include "checks/Observations.h"
 #include "io/DeclarationReader.h"
-#include "io/LayoutGuess.h"
+#include "io/LayoutDetection.h"
 #include "model/RecordTable.h"
 #include "util/AppError.h"
 #include "util/Cp1252.h"
@@ -37,7 +37,9 @@ Result check(const QString &path, std::optional<linelayout::Layout> layout, cons
     }
     RecordTable table;
     try {
-        declaration::read(path, layout ? *layout : layoutguess::guess(path), table);
+        declaration::read(
+            path, layout ? *layout : declaration::plainLayout(path).value_or(linelayout::Layout::Fixed),
+            table);
     } catch (const AppError &error) {
         // The message of a stopped load names its line on a line of its own.
         result.failure = QStringLiteral("no se pudo leer: ") + QString(error.message()).replace(u'\n', u' ');

@@ -1,16 +1,19 @@
 #include "io/DeclarationReader.h"
 
+#include "io/FileHabits.h"
 #include "model/RecordTable.h"
 #include "util/AppError.h"
 #include "util/Cp1252.h"
 #include "util/IoErrorMessage.h"
 #include "util/Regional.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -173,42 +176,127 @@ bool storeField(RecordTable &table, const PendingRowWriter &row, int position, R
     return true;
 }
 
-// The line's shape, when it is not the layout's.
-void noteShape(QByteArrayView line, linelayout::Layout layout, ReaderNote &note)
+// The line's shape, when it is not the layout's. `length` is the fixed-position line's length in
+// characters; a separated line's final ";" goes unnoted when every line of the file has it.
+void noteShape(QByteArrayView line, qint64 length, linelayout::Layout layout, const FileHabits &habits,
+               ReaderNote &note)
 {
     if (layout == linelayout::Layout::Fixed) {
-        if (line.size() != linelayout::kFixedLineLength) {
+        if (length != linelayout::kFixedLineLength) {
             note.shape = ReaderNote::Shape::Length;
-            note.seen = line.size();
+            note.seen = length;
         }
         return;
     }
     const qint64 fields = std::count(line.begin(), line.end(), linelayout::kSeparator) + 1;
-    if (fields != catalogue::kLineFieldCount) {
+    if (fields != catalogue::kLineFieldCount && !(habits.trailingSeparator && hasTrailingSeparator(line))) {
         note.shape = ReaderNote::Shape::Fields;
         note.seen = fields;
     }
 }
 
+void noteLacking(ReaderNote &note, int position, char32_t character)
+{
+    auto entry = std::lower_bound(note.lacking.begin(), note.lacking.end(), position,
+                                  [](const ReaderNote::Lacking &e, int p) { return e.position < p; });
+    if (entry == note.lacking.end() || entry->position != position)
+        entry = note.lacking.insert(entry, {position, QString()});
+    const QString text = QString::fromUcs4(&character, 1);
+    if (!entry->characters.contains(text))
+        entry->characters += text;
+}
+
+// A line of the file as the layout cuts it: a cp1252 line and the texts of its fields.
+struct CutLine {
+    QByteArrayView line;
+    linelayout::FieldViews texts;
+};
+
+// Turns each line of a file into the cp1252 texts of its 105 fields, by the writer's habits: quotes
+// taken off, UTF-8 converted, and notes what the values cannot show of the line's shape and of the
+// characters cp1252 lacks. A cp1252 file's line is cut as it stands.
+class LineCutter {
+public:
+    LineCutter(linelayout::Layout layout, const FileHabits &habits) : m_layout(layout), m_habits(habits) {}
+
+    // The views hold until the next call, and as long as `line`.
+    CutLine cut(QByteArrayView line, ReaderNote &note)
+    {
+        if (m_habits.quoted && !line.isEmpty()) {
+            m_unquoted.resize(0);
+            appendUnquoted(line, m_unquoted);
+            line = m_unquoted;
+        }
+        if (!m_habits.utf8) {
+            noteShape(line, line.size(), m_layout, m_habits, note);
+            return {line, linelayout::cut(line, m_layout)};
+        }
+        m_converted.resize(0);
+        m_lacking.clear();
+        const qsizetype length = cp1252::utf8Length(line);
+        // A writer that padded by characters made the line 861 of them long; one that padded by bytes
+        // made it 861 bytes, and a character of several bytes fills several of its columns.
+        if (m_layout == linelayout::Layout::Separated || length == linelayout::kFixedLineLength) {
+            cp1252::appendFromUtf8(line, m_converted, m_lacking);
+            CutLine cut{m_converted, linelayout::cut(m_converted, m_layout)};
+            noteShape(m_converted, length, m_layout, m_habits, note);
+            for (const cp1252::Lacking &lacking : m_lacking) {
+                const char *at = m_converted.constData() + lacking.offset;
+                // A short separated line gives the rest of it to several fields.
+                for (int n = 1; n <= catalogue::kLineFieldCount; ++n) {
+                    const QByteArrayView text = cut.texts[std::size_t(n - 1)];
+                    if (at >= text.data() && at < text.data() + text.size())
+                        noteLacking(note, n, lacking.character);
+                }
+            }
+            return cut;
+        }
+        const linelayout::FieldViews raw = linelayout::cut(line, m_layout);
+        std::array<qsizetype, catalogue::kLineFieldCount + 1> starts{};
+        for (int n = 1; n <= catalogue::kLineFieldCount; ++n) {
+            m_lacking.clear();
+            cp1252::appendFromUtf8(raw[std::size_t(n - 1)], m_converted, m_lacking);
+            starts[std::size_t(n)] = m_converted.size();
+            for (const cp1252::Lacking &lacking : m_lacking)
+                noteLacking(note, n, lacking.character);
+        }
+        CutLine cut{line, {}};
+        for (int n = 1; n <= catalogue::kLineFieldCount; ++n)
+            cut.texts[std::size_t(n - 1)] =
+                QByteArrayView(m_converted)
+                    .sliced(starts[std::size_t(n - 1)], starts[std::size_t(n)] - starts[std::size_t(n - 1)]);
+        noteShape(line, line.size() == linelayout::kFixedLineLength ? line.size() : length, m_layout,
+                  m_habits, note);
+        return cut;
+    }
+
+private:
+    linelayout::Layout m_layout;
+    FileHabits m_habits;
+    QByteArray m_unquoted;
+    QByteArray m_converted;
+    std::vector<cp1252::Lacking> m_lacking;
+};
+
 // Stores the 105 fields of `line` into the pending row of `table`, in order, each by its rule for
 // `layout`, and answers what the reader saw that the values cannot show. A `nacion` that the
 // regional conversion refuses raises AppError; the fields before it are stored, the row stays
 // pending.
-ReaderNote storeLine(QByteArrayView line, linelayout::Layout layout, qint32 number, RecordTable &table)
+ReaderNote storeLine(QByteArrayView line, linelayout::Layout layout, qint32 number, RecordTable &table,
+                     LineCutter &cutter)
 {
-    const linelayout::FieldViews texts = linelayout::cut(line, layout);
+    ReaderNote note;
+    const CutLine cut = cutter.cut(line, note);
     const bool fixed = layout == linelayout::Layout::Fixed;
     const PendingRowWriter row = table.pendingRowWriter();
     RegionalReadings readings;
-    ReaderNote note;
-    noteShape(line, layout, note);
     const auto &fields = catalogue::fields();
     for (int n = 1; n <= catalogue::kLineFieldCount; ++n) {
         const LineField &field = fields[std::size_t(n)].line;
         const ReadRule rule = fixed ? field.readFixed : field.readSeparated;
-        const QByteArrayView text = texts[std::size_t(n - 1)];
+        const QByteArrayView text = cut.texts[std::size_t(n - 1)];
         if (rule == ReadRule::Z)
-            storeNacion(table, n, line, text, number);
+            storeNacion(table, n, cut.line, text, number);
         else if (!storeField(table, row, n, rule, text, readings) && !isBlank(text))
             note.unreadable.push_back({n,
                                        text.first(std::min(text.size(), ReaderNote::kKeptText)).toByteArray(),
@@ -217,14 +305,65 @@ ReaderNote storeLine(QByteArrayView line, linelayout::Layout layout, qint32 numb
     return note;
 }
 
-void storeRow(QByteArrayView line, linelayout::Layout layout, qint32 number, RecordTable &table)
+void storeRow(QByteArrayView line, linelayout::Layout layout, qint32 number, RecordTable &table,
+              LineCutter &cutter)
 {
     table.append();
     table.pendingRowWriter().setInteger(catalogue::kLinea, number);
-    ReaderNote note = storeLine(line, layout, number, table);
+    ReaderNote note = storeLine(line, layout, number, table, cutter);
     table.post();
     if (!note.isEmpty())
         table.setReaderNote(table.rowCount() - 1, std::move(note));
+}
+
+// The habits of the file from where the device stands, which is where it is put back. The scan stops
+// as soon as the rest of the file can change nothing, which for a cp1252 file with an accented
+// letter is at that letter.
+FileHabits scanHabits(QIODevice &device, linelayout::Layout layout)
+{
+    const qint64 start = device.pos();
+    HabitScan scan(layout);
+    LineReader lines(device);
+    QByteArray line;
+    while (!scan.settled() && lines.next(line))
+        scan.add(line);
+    errno = 0;
+    if (!device.seek(start))
+        throw AppError(ioerror::message(errno != 0 ? errno : EIO));
+    return scan.habits();
+}
+
+// The rest of a device that cannot go back, read whole.
+QByteArray readWhole(QIODevice &device)
+{
+    QByteArray whole;
+    for (;;) {
+        const qsizetype kept = whole.size();
+        whole.resize(kept + kBlockSize);
+        errno = 0;
+        const qint64 count = device.read(whole.data() + kept, kBlockSize);
+        if (count < 0)
+            throw AppError(ioerror::message(errno != 0 ? errno : EIO));
+        whole.resize(kept + count);
+        if (count == 0)
+            return whole;
+    }
+}
+
+FileNotes notesOf(const FileHabits &habits, linelayout::Layout layout)
+{
+    FileNotes notes;
+    const std::pair<bool, FileNote::Kind> kinds[] = {
+        {habits.utf8, FileNote::Kind::Utf8},
+        {habits.byteOrderMark, FileNote::Kind::ByteOrderMark},
+        {habits.quoted, FileNote::Kind::Quotes},
+        {habits.trailingSeparator, FileNote::Kind::TrailingSeparator},
+    };
+    for (const auto &[taken, kind] : kinds) {
+        if (taken)
+            notes.append(fileNote(kind, layout));
+    }
+    return notes;
 }
 
 } // namespace
@@ -332,26 +471,41 @@ bool LineReader::next(QByteArray &line)
     return !line.isEmpty();
 }
 
-void read(QIODevice &device, linelayout::Layout layout, RecordTable &table)
+FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table)
 {
+    // Its habits are known only at its end, and it cannot go back to read it again.
+    if (device.isSequential()) {
+        QBuffer whole;
+        whole.setData(readWhole(device));
+        whole.open(QIODevice::ReadOnly);
+        return read(whole, layout, table);
+    }
     SuspendedDisplay suspended(table);
     table.open();
+    const FileHabits habits = scanHabits(device, layout);
+    LineCutter cutter(layout, habits);
     LineReader lines(device);
     QByteArray line;
     qint32 number = 1;
     int emptyLines = 0; // not yet stored: they are dropped when nothing but empty lines follows
+    bool first = true;
     while (lines.next(line)) {
-        if (line.isEmpty()) {
+        QByteArrayView view = line;
+        if (first && habits.byteOrderMark)
+            view = withoutMark(view);
+        first = false;
+        if (view.isEmpty()) {
             ++emptyLines;
             continue;
         }
         for (; emptyLines > 0; --emptyLines)
-            storeRow(QByteArrayView(), layout, number++, table);
-        storeRow(line, layout, number++, table);
+            storeRow(QByteArrayView(), layout, number++, table, cutter);
+        storeRow(view, layout, number++, table, cutter);
     }
+    return notesOf(habits, layout);
 }
 
-void read(const QString &path, linelayout::Layout layout, RecordTable &table)
+FileNotes read(const QString &path, linelayout::Layout layout, RecordTable &table)
 {
     // A mistyped name would open an empty listing, which "Crear Arch." would then write as an empty
     // file; a folder opens on some systems and only reading it fails. Both are refused by name.
@@ -367,7 +521,7 @@ void read(const QString &path, linelayout::Layout layout, RecordTable &table)
         const int cause = errno;
         throw AppError(ioerror::message(cause != 0 ? cause : EIO));
     }
-    read(file, layout, table);
+    return read(file, layout, table);
 }
 
 } // namespace declaration

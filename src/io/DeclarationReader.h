@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/FileNotes.h"
 #include "model/LineLayout.h"
 
 #include <QByteArray>
@@ -43,7 +44,14 @@ private:
     bool m_end = false;
 };
 
-// Opens `table` afresh and reads every line of `device` into it, each row posted. Empty lines at the
+// Opens `table` afresh and reads every line of `device` into it, each row posted, and answers what it
+// did to the file as a whole. Before the first line the reader learns the writer's habits (see
+// FileHabits.h) from the whole file, and reads it by them: a UTF-8 byte-order mark is no part of the
+// first line; a file in UTF-8 is converted to cp1252, a character the set lacks becoming "?" (noted
+// with its field), and a fixed-position line is cut by characters when it has 861 of them, by bytes
+// otherwise; in the separated layout the quotes around every field are taken off, and a final ";"
+// on every line is no wrong shape. A device that cannot go back is read whole first; any other is
+// read twice, from where it stands. Empty lines at the
 // very end of the file are no declaration lines and are dropped; an empty line followed by another
 // line stops the load like any line without `nacion`. A `nacion` that the regional conversion
 // refuses raises AppError "Invalid value for field 'nacion'", followed by the line's number and
@@ -52,11 +60,11 @@ private:
 // cannot show (a line of the wrong shape for the layout, a number field whose text held something
 // unreadable and took its fallback) goes with the row as its ReaderNote. The table's display is
 // suspended meanwhile, so a grid over it resets once at the end.
-void read(QIODevice &device, linelayout::Layout layout, RecordTable &table);
+FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table);
 
 // Only opens the file at `path` and reads it as above. A path that names no file or a folder raises
 // AppError naming it; a file that cannot be read (no permission) raises AppError with the message
 // for the cause. Either way `table` is left as it was.
-void read(const QString &path, linelayout::Layout layout, RecordTable &table);
+FileNotes read(const QString &path, linelayout::Layout layout, RecordTable &table);
 
 } // namespace declaration

@@ -35,11 +35,7 @@ std::optional<ReaderNote> ReaderNotes::drop(const char *row, const FieldSet &fie
         return std::nullopt;
     ReaderNote &note = found->second;
     ReaderNote before = note;
-    bool changed = std::erase_if(note.unreadable,
-                                 [&fields](const ReaderNote::Unreadable &entry) {
-                                     return fields.test(std::size_t(entry.position));
-                                 })
-                   > 0;
+    bool changed = note.dropFields([&fields](int position) { return fields.test(std::size_t(position)); });
     if (shape && note.shape != ReaderNote::Shape::Right) {
         note.shape = ReaderNote::Shape::Right;
         note.seen = 0;

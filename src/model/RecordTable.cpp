@@ -711,7 +711,7 @@ bool RecordTable::hasNoteOn(int row, int position) const
     if (!note)
         return false;
     return position == catalogue::kLinea ? note->shape != ReaderNote::Shape::Right
-                                         : note->unreadableAt(position) != nullptr;
+                                         : note->unreadableAt(position) || note->lackingAt(position);
 }
 
 void RecordTable::setReaderNote(int row, ReaderNote note)

@@ -54,7 +54,8 @@ std::size_t TableChange::memoryBytes() const
 {
     std::size_t notes = m_notes.capacity() * sizeof(ReaderNote);
     for (const ReaderNote &note : m_notes)
-        notes += note.unreadable.capacity() * sizeof(ReaderNote::Unreadable);
+        notes += note.unreadable.capacity() * sizeof(ReaderNote::Unreadable)
+                 + note.lacking.capacity() * sizeof(ReaderNote::Lacking);
     return m_steps.capacity() * sizeof(Step) + std::size_t(m_bytes.capacity()) + notes;
 }
 

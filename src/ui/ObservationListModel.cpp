@@ -5,12 +5,14 @@
 #include "util/Cp1252.h"
 
 ObservationListModel::ObservationListModel(const RecordTable &table, const Observations &observations,
-                                           QObject *parent)
-    : QAbstractTableModel(parent), m_table(table), m_observations(observations), m_cells(observations.all())
+                                           const FileNotes &fileNotes, QObject *parent)
+    : QAbstractTableModel(parent), m_table(table), m_observations(observations), m_fileNotes(fileNotes),
+      m_cells(observations.all())
 {}
 
 std::optional<ObservationCell> ObservationListModel::cell(int row) const
 {
+    row -= int(m_fileNotes.size());
     if (row < 0 || row >= m_cells.size())
         return std::nullopt;
     return m_cells[row];
@@ -18,7 +20,7 @@ std::optional<ObservationCell> ObservationListModel::cell(int row) const
 
 int ObservationListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_cells.size());
+    return parent.isValid() ? 0 : int(m_fileNotes.size() + m_cells.size());
 }
 
 int ObservationListModel::columnCount(const QModelIndex &parent) const
@@ -28,9 +30,13 @@ int ObservationListModel::columnCount(const QModelIndex &parent) const
 
 QVariant ObservationListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_cells.size() || index.column() >= ColumnCount)
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
         return {};
-    const ObservationCell &cell = m_cells[index.row()];
+    if (index.row() < m_fileNotes.size()) {
+        const bool shown = (role == Qt::DisplayRole || role == Qt::ToolTipRole) && index.column() == Reason;
+        return shown ? m_fileNotes[index.row()].text : QVariant();
+    }
+    const ObservationCell &cell = m_cells[index.row() - m_fileNotes.size()];
     // The table may have lost the line since the list was made; show nothing rather than read past it.
     if (cell.row >= m_table.rowCount())
         return {};

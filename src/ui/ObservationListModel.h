@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checks/Observations.h"
+#include "io/FileNotes.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -10,7 +11,8 @@ class RecordTable;
 // The observations of a table as a list to read, one row per observation in line order: the
 // line's "N°", the field's caption, its value as the grid shows it and the reason. The cells are
 // taken when the model is made (the list is read while the table stands still); each reason is
-// asked for only when its row is shown, so a list of 100 000 lines opens at once.
+// asked for only when its row is shown, so a list of 100 000 lines opens at once. What the load did
+// to the file as a whole comes first, one row per file note with only its reason.
 class ObservationListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -18,9 +20,9 @@ public:
     enum Column { Line, Field, Value, Reason, ColumnCount };
 
     ObservationListModel(const RecordTable &table, const Observations &observations,
-                         QObject *parent = nullptr);
+                         const FileNotes &fileNotes = {}, QObject *parent = nullptr);
 
-    // The cell of the list's row `row`; none outside the list.
+    // The cell of the list's row `row`; none outside the list and for a file note.
     std::optional<ObservationCell> cell(int row) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -31,5 +33,6 @@ public:
 private:
     const RecordTable &m_table;
     const Observations &m_observations;
+    FileNotes m_fileNotes;
     QList<ObservationCell> m_cells;
 };

@@ -36,7 +36,16 @@ QString ObservationStatus::summary(int lines, int count, int observedLines)
            + QStringLiteral("F8 siguiente");
 }
 
+void ObservationStatus::setFileNotes(const FileNotes &notes)
+{
+    m_fileNotes = notes;
+    refresh();
+}
+
 void ObservationStatus::refresh()
 {
-    setText(summary(m_table.rowCount(), m_observations.count(), m_observations.lineCount()));
+    QString text = summary(m_table.rowCount(), m_observations.count(), m_observations.lineCount());
+    for (const FileNote &note : m_fileNotes)
+        text += QStringLiteral(" · ") + note.text;
+    setText(text);
 }

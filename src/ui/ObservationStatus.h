@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/FileNotes.h"
+
 #include <QLabel>
 
 class Observations;
@@ -8,7 +10,9 @@ class RecordTable;
 // The status line under the listing grid: how many lines the table holds and how many observations
 // there are, on how many lines ("100.000 líneas · 37 observaciones en 12 líneas · F8 siguiente"),
 // or that there are none ("300 líneas · sin observaciones"). Numbers carry the regional thousands
-// separator. It follows the observations, which change with every change of the table.
+// separator. It follows the observations, which change with every change of the table. What the
+// load did to the file as a whole follows ("300 líneas · sin observaciones · Leído como UTF-8 y
+// convertido a Windows-1252").
 class ObservationStatus : public QLabel {
     Q_OBJECT
 
@@ -18,9 +22,13 @@ public:
     // The text for `lines` lines with `count` observations on `observedLines` of them.
     static QString summary(int lines, int count, int observedLines);
 
+    // The notes of the load, shown for as long as the window.
+    void setFileNotes(const FileNotes &notes);
+
 private:
     void refresh();
 
     const RecordTable &m_table;
     const Observations &m_observations;
+    FileNotes m_fileNotes;
 };

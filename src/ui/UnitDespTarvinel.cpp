@@ -77,9 +77,10 @@ TFrmTarvinel::TFrmTarvinel(linelayout::Layout layout, QWidget *parent)
 
 TFrmTarvinel::~TFrmTarvinel() = default;
 
-void TFrmTarvinel::load(const QString &path)
+void TFrmTarvinel::load(const QString &path, const FileNotes &notes)
 {
-    declaration::read(path, m_layout, m_table);
+    m_fileNotes = declaration::read(path, m_layout, m_table) + notes;
+    m_status->setFileNotes(m_fileNotes);
     m_opened = savetarget::FileStamp::of(path);
     m_place->setText(QStringLiteral("Archivo: %1").arg(QDir::toNativeSeparators(path)));
 }
@@ -112,7 +113,8 @@ void TFrmTarvinel::buildControls()
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     outer->addWidget(DBGrid1.get(), 1);
     auto *statusLine = new QHBoxLayout;
-    statusLine->addWidget(new ObservationStatus(m_table, m_observations, this), 1);
+    m_status = new ObservationStatus(m_table, m_observations, this);
+    statusLine->addWidget(m_status, 1);
     m_place = new QLabel(this);
     m_place->setObjectName(QStringLiteral("StatusArchivo"));
     m_place->setContentsMargins(6, 2, 6, 2);
@@ -433,7 +435,7 @@ void TFrmTarvinel::Buscar1Click()
 
 void TFrmTarvinel::Observaciones1Click()
 {
-    TFrmObservaciones list(m_table, m_observations, this);
+    TFrmObservaciones list(m_table, m_observations, m_fileNotes, this);
     if (platform::current().showModal(list) != QDialog::Accepted)
         return;
     const std::optional<ObservationCell> cell = list.chosen();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checks/Observations.h"
+#include "io/FileNotes.h"
 #include "model/LineLayout.h"
 #include "model/RecordTable.h"
 #include "platform/SaveTarget.h"
@@ -14,6 +15,7 @@
 
 class QAction;
 class QMenu;
+class ObservationStatus;
 class QToolButton;
 class QLabel;
 class RecordGrid;
@@ -45,7 +47,10 @@ public:
 
     // Reads the declaration file at `path` into `RxMem` in the window's layout, before the window is
     // shown. It fails as declaration::read() does; a window whose load failed is to be discarded.
-    void load(const QString &path);
+    // What the reader did to the file as a whole, followed by `notes` (what the caller did before),
+    // heads the list of observations and follows the status line.
+    void load(const QString &path, const FileNotes &notes = {});
+    const FileNotes &fileNotes() const { return m_fileNotes; }
 
     RecordTable &RxMem();
     linelayout::Layout layout() const { return m_layout; }
@@ -115,5 +120,7 @@ private:
     QMenu *PopupMenu2 = nullptr;
     QLabel *m_place = nullptr;      // the status line's file: opened, or last written
     savetarget::FileStamp m_opened; // the file as read or last written
+    ObservationStatus *m_status = nullptr;
+    FileNotes m_fileNotes;
     bool m_shown = false;
 };

@@ -17,12 +17,13 @@
 #include <QVBoxLayout>
 
 TFrmObservaciones::TFrmObservaciones(const RecordTable &table, const Observations &observations,
-                                     QWidget *parent)
-    : QDialog(parent, dialogkit::windowFlags()), m_table(table), m_observations(observations)
+                                     const FileNotes &fileNotes, QWidget *parent)
+    : QDialog(parent, dialogkit::windowFlags()), m_table(table), m_observations(observations),
+      m_fileNotes(fileNotes)
 {
     dialogkit::setUp(*this, "FrmObservaciones", QStringLiteral("Observaciones"));
 
-    m_model = new ObservationListModel(table, observations, this);
+    m_model = new ObservationListModel(table, observations, fileNotes, this);
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setModel(m_model);
@@ -109,5 +110,5 @@ void TFrmObservaciones::BitBtn1Click()
     const QString path = savetarget::ask(this, request);
     if (path.isEmpty())
         return;
-    observationlist::write(m_table, m_observations, path);
+    observationlist::write(m_table, m_observations, path, m_fileNotes);
 }

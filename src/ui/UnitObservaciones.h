@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checks/Observations.h"
+#include "io/FileNotes.h"
 
 #include <QDialog>
 
@@ -11,8 +12,9 @@ class QPushButton;
 class QTableView;
 class RecordTable;
 
-// The list of observations "Observaciones": every cell of `table` with an observation, in line
-// order (N°, field caption, value, reason) in `DBGrid1`. Enter or a double click on a row closes the
+// The list of observations "Observaciones": what the load did to the file as a whole (`fileNotes`),
+// then every cell of `table` with an observation, in line order (N°, field caption, value, reason)
+// in `DBGrid1`. Enter or a double click on a row closes the
 // window with that cell chosen, for the listing to show it. "&Guardar lista..." asks for a file name
 // and writes the list there (observationlist::write); a failure shows its box and the window stays.
 // "&Descartar observación" closes it with the cell chosen to dismiss what the reader saw of it,
@@ -22,7 +24,8 @@ class TFrmObservaciones : public QDialog {
     Q_OBJECT
 
 public:
-    TFrmObservaciones(const RecordTable &table, const Observations &observations, QWidget *parent = nullptr);
+    TFrmObservaciones(const RecordTable &table, const Observations &observations,
+                      const FileNotes &fileNotes = {}, QWidget *parent = nullptr);
 
     // The cell chosen by Enter or a double click; none when the window was closed otherwise.
     std::optional<ObservationCell> chosen() const { return m_chosen; }
@@ -43,6 +46,7 @@ private:
 
     const RecordTable &m_table;
     const Observations &m_observations;
+    FileNotes m_fileNotes;
     ObservationListModel *m_model;
     std::optional<ObservationCell> m_chosen;
     bool m_dismiss = false;

@@ -1,6 +1,8 @@
 #include "ui/UnitSeleccionar.h"
 
+#include "io/LayoutDetection.h"
 #include "platform/ActionGuard.h"
+#include "platform/Boxes.h"
 #include "platform/Platform.h"
 #include "ui/UnitDespTarvinel.h"
 #include "ui/widgets/DialogKit.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -83,10 +86,25 @@ void TFrmSeleccionar::BitBtn1Click()
     if (path.isEmpty())
         return;
 
+    // A file that plainly has the other layout would load as nonsense: the clerk may read it so, and
+    // it is then written back in that layout, as if it had been chosen here.
+    FileNotes notes;
+    const std::optional<linelayout::Layout> plain = declaration::plainLayout(path);
+    if (plain && *plain != layout()) {
+        const QString name = *plain == linelayout::Layout::Fixed ? QStringLiteral("105 Campos por Posición")
+                                                                 : QStringLiteral("105 Campos por Separador");
+        if (boxes::question(this, QStringLiteral("El archivo parece estar en el formato %1. ¿Leerlo en ese "
+                                                 "formato?")
+                                      .arg(name))) {
+            RadioGroup1->setItemIndex(*plain == linelayout::Layout::Fixed ? 0 : 1);
+            notes.append(fileNote(FileNote::Kind::OtherLayout, *plain));
+        }
+    }
+
     // Created for this load and destroyed with its record table when it closes; an unreadable file
     // or a line without `nacion` takes the rows read so far with it.
     auto listing = std::make_unique<TFrmTarvinel>(layout(), this);
-    listing->load(path);
+    listing->load(path, notes);
     platform::current().showModal(*listing);
     listing.reset();
     // A box over the listing as it closed (the question about unsaved changes) can leave no window

@@ -1,5 +1,6 @@
 #include "util/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace cp1252 {
@@ -55,6 +56,41 @@ QByteArray fromUnicode(QStringView text)
 bool isRepresentable(QChar c)
 {
     return byteOf(c.unicode()) >= 0;
+}
+
+void appendFromUtf8(QByteArrayView utf8, QByteArray &out, std::vector<Lacking> &lacking)
+{
+    // Most of a line is plain ASCII, the same in both sets.
+    const auto *begin = reinterpret_cast<const unsigned char *>(utf8.data());
+    const auto *end = begin + utf8.size();
+    const auto *ascii = std::find_if(begin, end, [](unsigned char c) { return c >= 0x80; });
+    out.append(utf8.first(ascii - begin));
+    if (ascii == end)
+        return;
+    const QString text = QString::fromUtf8(utf8.sliced(ascii - begin));
+    // One byte per character at most: written in place, then cut to what was written.
+    const qsizetype base = out.size();
+    out.resize(base + text.size());
+    char *to = out.data() + base;
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        const int b = c > 0xFFFF ? -1 : byteOf(char16_t(c));
+        if (b < 0)
+            lacking.push_back({base + written, c});
+        to[written++] = b < 0 ? '?' : char(b);
+    }
+    out.resize(base + written);
+}
+
+qsizetype utf8Length(QByteArrayView utf8)
+{
+    // Every character has one byte that is not a continuation byte (10xxxxxx).
+    return std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; });
 }
 
 } // namespace cp1252

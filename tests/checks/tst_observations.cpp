@@ -173,6 +173,20 @@ void TestObservations::listFileBytes()
                         "3;9;remu_desde;01,024;Debe ser un periodo mmaaaa (mes 01 a 12, a\xF1o "
                         "1980 a "
                         + QByteArray::number(QDate::currentDate().year() + 1) + "), no \"01,024\"\r\n"));
+
+    // What the load did to the file comes first, a ";" in it written as ",".
+    QBuffer withNotes;
+    withNotes.open(QIODevice::WriteOnly);
+    observationlist::write(m_table, observations, withNotes,
+                           {fileNote(FileNote::Kind::Utf8, linelayout::Layout::Separated),
+                            fileNote(FileNote::Kind::TrailingSeparator, linelayout::Layout::Separated)});
+    const QByteArrayList lines = withNotes.data().split('\n');
+    QCOMPARE(lines.mid(1, 2),
+             (QByteArrayList{";;;;Le\xED"
+                             "do como UTF-8 y convertido a Windows-1252\r",
+                             ";;;;Cada l\xEDnea terminaba con un \",\" de m\xE1s, que no se lee "
+                             "como campo ni se escribe\r"}));
+    QCOMPARE(lines.mid(3).join('\n'), file.data().mid(file.data().indexOf('\n') + 1));
 }
 
 QTEST_GUILESS_MAIN(TestObservations)

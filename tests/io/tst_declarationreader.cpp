@@ -1,4 +1,5 @@
 #include "io/DeclarationReader.h"
+#include "io/FileHabits.h"
 #include "model/RecordTable.h"
 #include "util/AppError.h"
 #include "util/Cp1252.h"
@@ -141,6 +142,12 @@ private Q_SLOTS:
     void nacionStop();
     void readerNotes_data();
     void readerNotes();
+    void writerHabits_data();
+    void writerHabits();
+    void utf8PaddedByBytes();
+    void lackingCharacter_data();
+    void lackingCharacter();
+    void oneUnquotedField();
     void numbersRowsAndResetsOnce();
     void longRestReadOnce();
     void pathOverload();
@@ -522,6 +529,56 @@ QByteArray withSeparatedField(const QByteArray &line, int n, const QByteArray &t
     return fields.join(';');
 }
 
+// Each line of a file of CR LF lines made over by `change`.
+QByteArray eachLine(const QByteArray &bytes, const std::function<QByteArray(const QByteArray &)> &change)
+{
+    QByteArrayList lines = bytes.split('\n');
+    for (QByteArray &line : lines) {
+        if (line.endsWith('\r'))
+            line = change(line.chopped(1)) + '\r';
+    }
+    return lines.join('\n');
+}
+
+QByteArray utf8Of(const QByteArray &cp1252Bytes)
+{
+    return cp1252::toUnicode(cp1252Bytes).toUtf8();
+}
+
+QByteArray quotedLine(const QByteArray &line)
+{
+    QByteArrayList fields = line.split(';');
+    for (QByteArray &field : fields)
+        field = '"' + QByteArray(field).replace('"', "\"\"") + '"';
+    return fields.join(';');
+}
+
+// The letters beyond ASCII of a cp1252 text replaced by A.
+QByteArray asciiOf(QByteArray bytes)
+{
+    for (char &c : bytes) {
+        if (c & 0x80)
+            c = 'A';
+    }
+    return bytes;
+}
+
+QList<int> kindsOf(const FileNotes &notes)
+{
+    QList<int> kinds;
+    for (const FileNote &note : notes)
+        kinds.append(int(note.kind));
+    return kinds;
+}
+
+QList<linelayout::FieldTexts> allTexts(const RecordTable &table)
+{
+    QList<linelayout::FieldTexts> rows;
+    for (int row = 0; row < table.rowCount(); ++row)
+        rows.append(linelayout::rowTexts(table, row));
+    return rows;
+}
+
 // What the reader notes of a line that its values cannot show, and nothing of a sound line.
 void TestDeclarationReader::readerNotes_data()
 {
@@ -556,6 +613,8 @@ void TestDeclarationReader::readerNotes_data()
                                                << qint64(104) << QList<int>{} << QByteArrayList{};
     QTest::addRow("separated, 105 separators")
         << s << separated + ";1" << fields << qint64(106) << QList<int>{} << QByteArrayList{};
+    QTest::addRow("separated, final ; on this line only")
+        << s << separated + ";" << fields << qint64(106) << QList<int>{} << QByteArrayList{};
     QTest::addRow("separated, amount N/A") << s << withSeparatedField(separated, 28, "N/A") << right
                                            << qint64(0) << QList<int>{28} << QByteArrayList{"N/A"};
     const QByteArray longText(60, 'x');
@@ -598,6 +657,193 @@ void TestDeclarationReader::readerNotes()
     }
     QCOMPARE(notedPositions, positions);
     QCOMPARE(notedTexts, texts);
+}
+
+// A file as a payroll program or an editor wrote it reads to the same rows as the cp1252 file it
+// stands for, without a note on any line, and the load says what it did; through a device that
+// cannot go back as well.
+void TestDeclarationReader::writerHabits_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("reference");
+    QTest::addColumn<QList<int>>("notes");
+
+    TestLocale regional("es_CL");
+    const auto f = int(Layout::Fixed);
+    const auto s = int(Layout::Separated);
+    const QByteArray mark(declaration::kByteOrderMark.toByteArray());
+    const QByteArray fixed = fileBytes(dataFile(QStringLiteral("canonical_fixed_es_CL.txt")));
+    const QByteArray separated = fileBytes(dataFile(QStringLiteral("canonical_separated_es_CL.txt")));
+    const auto finalSeparator = [](const QByteArray &line) { return line + ';'; };
+    const auto quotedEnds = [](const QByteArray &line) { return '"' + line.mid(1, line.size() - 3) + "\";"; };
+    const int utf8 = int(FileNote::Kind::Utf8);
+    const int bom = int(FileNote::Kind::ByteOrderMark);
+    const int quotes = int(FileNote::Kind::Quotes);
+    const int trailing = int(FileNote::Kind::TrailingSeparator);
+
+    QTest::addRow("fixed, cp1252") << f << fixed << fixed << QList<int>{};
+    QTest::addRow("separated, cp1252") << s << separated << separated << QList<int>{};
+    QTest::addRow("fixed, UTF-8 padded by characters") << f << utf8Of(fixed) << fixed << QList<int>{utf8};
+    QTest::addRow("separated, UTF-8") << s << utf8Of(separated) << separated << QList<int>{utf8};
+    QTest::addRow("fixed, mark and UTF-8") << f << mark + utf8Of(fixed) << fixed << QList<int>{utf8, bom};
+    QTest::addRow("separated, mark and ASCII")
+        << s << mark + asciiOf(separated) << asciiOf(separated) << QList<int>{utf8, bom};
+    QTest::addRow("fixed, mark and cp1252") << f << mark + fixed << fixed << QList<int>{bom};
+    // Accents past `nacion` only, so that the line read byte for byte still has it in its column.
+    const QByteArray mixed = fixed.left(fixed.indexOf('\n') + 1)
+                             + eachLine(fixed.mid(fixed.indexOf('\n') + 1), [](const QByteArray &line) {
+                                   return asciiOf(line.left(104)) + utf8Of(line.mid(104));
+                               });
+    QTest::addRow("fixed, UTF-8 and cp1252 lines") << f << mixed << mixed << QList<int>{};
+    const QByteArray withQuote = eachLine(separated, [](const QByteArray &line) {
+        return line.startsWith("12345678;") ? withSeparatedField(line, 3, "O\"HIGGINS") : line;
+    });
+    QTest::addRow("separated, every field quoted, one quote inside")
+        << s << eachLine(withQuote, quotedLine) << withQuote << QList<int>{quotes};
+    QTest::addRow("separated, final ; on every line")
+        << s << eachLine(separated, finalSeparator) << separated << QList<int>{trailing};
+    QTest::addRow("separated, all at once")
+        << s << mark + utf8Of(eachLine(eachLine(withQuote, quotedLine), finalSeparator)) << withQuote
+        << QList<int>{utf8, bom, quotes, trailing};
+    QTest::addRow("fixed, quotes and final ; are characters")
+        << f << eachLine(fixed, quotedEnds) << eachLine(fixed, quotedEnds) << QList<int>{};
+}
+
+void TestDeclarationReader::writerHabits()
+{
+    QFETCH(int, layout);
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, reference);
+    QFETCH(QList<int>, notes);
+
+    TestLocale regional("es_CL");
+    RecordTable expected;
+    readBytes(reference, Layout(layout), expected);
+    RecordTable table;
+    QBuffer buffer;
+    buffer.setData(file);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(kindsOf(declaration::read(buffer, Layout(layout), table)), notes);
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(allTexts(table), allTexts(expected));
+    for (int row = 0; row < table.rowCount(); ++row)
+        QCOMPARE(table.readerNote(row) != nullptr, expected.readerNote(row) != nullptr);
+
+    TrickleDevice trickle(file, 5);
+    RecordTable trickled;
+    QCOMPARE(kindsOf(declaration::read(trickle, Layout(layout), trickled)), notes);
+    QCOMPARE(allTexts(trickled), allTexts(table));
+}
+
+// A writer that padded a fixed-position line by bytes gives an accented name fewer blanks: the line
+// is cut by bytes, and no column after the name moves.
+void TestDeclarationReader::utf8PaddedByBytes()
+{
+    TestLocale regional("es_CL");
+    RecordTable expected;
+    readBytes(fileBytes(dataFile(QStringLiteral("canonical_fixed_es_CL.txt"))), Layout::Fixed, expected);
+    linelayout::FieldTexts texts = linelayout::rowTexts(expected, 0);
+    // Each text in UTF-8 with as many blanks fewer as its letters take bytes more.
+    for (QByteArray &text : texts) {
+        const QByteArray utf8 = utf8Of(text);
+        const qsizetype more = utf8.size() - text.size();
+        text = utf8.endsWith(QByteArray(more, ' ')) ? utf8.chopped(more) : utf8;
+    }
+    const QByteArray line = linelayout::compose(texts, Layout::Fixed);
+    QCOMPARE(line.size(), linelayout::kFixedLineLength);
+    QVERIFY(cp1252::utf8Length(line) < linelayout::kFixedLineLength);
+
+    RecordTable table;
+    QBuffer buffer;
+    buffer.setData(line);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(kindsOf(declaration::read(buffer, Layout::Fixed, table)), QList<int>{int(FileNote::Kind::Utf8)});
+    QCOMPARE(table.readerNote(0), nullptr);
+    const QByteArray paterno = cp1252Of("MUÑOZ");
+    QCOMPARE(table.textAt(0, RecordTable::fieldIndex("ape_pat")), paterno + QByteArray(24, ' '));
+    QCOMPARE(table.textAt(0, RecordTable::fieldIndex("nombres")),
+             cp1252Of("MARÍA JOSÉ") + QByteArray(18, ' '));
+    for (int n = RecordTable::fieldIndex("sexo"); n <= catalogue::kLineFieldCount; ++n) {
+        const QByteArray text = expected.textAt(0, n);
+        QCOMPARE(table.textAt(0, n), text.chopped(utf8Of(text).size() - text.size()));
+    }
+}
+
+// A character of a UTF-8 file that cp1252 lacks becomes "?", noted with its field by name; so does a
+// character that the columns of a line padded by bytes cut in two.
+void TestDeclarationReader::lackingCharacter_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<QStringList>("characters");
+    QTest::addColumn<QByteArrayList>("texts");
+
+    const QByteArray fixed = asciiOf(firstLine("canonical_fixed_es_CL.txt"));
+    const QByteArray separated = asciiOf(firstLine("canonical_separated_es_CL.txt"));
+    const QByteArray name = "MU\xC5\x90OZ \xE2\x82\xAC\xF0\x9F\x98\x80"; // MUŐOZ €😀: € is cp1252's
+    const QByteArray stored = "MU?OZ \x80?";
+    QTest::addRow("fixed by characters")
+        << int(Layout::Fixed) << withFixedField(fixed, 3, name + QByteArray(22, ' ')) << QList<int>{3}
+        << QStringList{u"\u0150\U0001F600"_s} << QByteArrayList{stored + QByteArray(22, ' ')};
+    QTest::addRow("separated") << int(Layout::Separated) << withSeparatedField(separated, 3, name)
+                               << QList<int>{3} << QStringList{u"\u0150\U0001F600"_s}
+                               << QByteArrayList{stored};
+    // 29 A and the first byte of Ñ in field 3, its second byte first in field 4.
+    const LineField &paterno = catalogue::field(3).line;
+    QByteArray cut = fixed;
+    cut.replace(paterno.start - 1, paterno.width + 1, QByteArray(29, 'A') + "\xC3\x91");
+    QTest::addRow("fixed by bytes, a character cut by the columns")
+        << int(Layout::Fixed) << cut << QList<int>{3, 4} << QStringList{u"\uFFFD"_s, u"\uFFFD"_s}
+        << QByteArrayList{QByteArray(29, 'A') + '?', '?' + fixed.mid(paterno.start + paterno.width, 29)};
+}
+
+void TestDeclarationReader::lackingCharacter()
+{
+    QFETCH(int, layout);
+    QFETCH(QByteArray, line);
+    QFETCH(QList<int>, positions);
+    QFETCH(QStringList, characters);
+    QFETCH(QByteArrayList, texts);
+
+    TestLocale regional("es_CL");
+    RecordTable table;
+    readBytes(line, Layout(layout), table);
+    QCOMPARE(table.rowCount(), 1);
+    const ReaderNote *note = table.readerNote(0);
+    QVERIFY(note);
+    QCOMPARE(note->shape, ReaderNote::Shape::Right);
+    QList<int> notedPositions;
+    QStringList notedCharacters;
+    QByteArrayList storedTexts;
+    for (const ReaderNote::Lacking &entry : note->lacking) {
+        notedPositions.append(entry.position);
+        notedCharacters.append(entry.characters);
+        storedTexts.append(table.textAt(0, entry.position));
+    }
+    QCOMPARE(notedPositions, positions);
+    QCOMPARE(notedCharacters, characters);
+    QCOMPARE(storedTexts, texts);
+    QCOMPARE(table.textAt(0, RecordTable::fieldIndex("nacion")), QByteArray("0"));
+}
+
+// One field without quotes, and the file is read as it stands: no number reads, every text keeps
+// its quotes.
+void TestDeclarationReader::oneUnquotedField()
+{
+    TestLocale regional("es_CL");
+    const QByteArray separated = firstLine("canonical_separated_es_CL.txt");
+    QByteArray line = quotedLine(separated);
+    line.replace(line.indexOf(";\"0\";"), 5, ";0;"); // nacion, which must read
+    RecordTable table;
+    QBuffer buffer;
+    buffer.setData(line);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(kindsOf(declaration::read(buffer, Layout::Separated, table)), QList<int>{});
+    QCOMPARE(table.textAt(0, RecordTable::fieldIndex("rut")), QByteArray("0"));
+    QCOMPARE(table.textAt(0, RecordTable::fieldIndex("dv")), QByteArray("\""));
+    QVERIFY(table.readerNote(0)->unreadableAt(1));
 }
 
 void TestDeclarationReader::numbersRowsAndResetsOnce()

@@ -1,9 +1,11 @@
+#include "io/FileHabits.h"
 #include "model/RecordTable.h"
 #include "ui/ObservationStatus.h"
 #include "ui/RecordGrid.h"
 #include "ui/RecordTableModel.h"
 #include "ui/UnitDespTarvinel.h"
 #include "ui/UnitObservaciones.h"
+#include "util/Cp1252.h"
 #include "util/ProgramInfo.h"
 
 #include "ScriptedPlatform.h"
@@ -43,6 +45,7 @@ private Q_SLOTS:
     void aStoredCellLosesItsMark();
     void statusLine_data();
     void statusLine();
+    void fileNotesHeadTheList();
 
 private:
     RecordGrid *grid() const { return m_window->findChild<RecordGrid *>(QStringLiteral("DBGrid1")); }
@@ -159,6 +162,56 @@ void TestObservaciones::statusLine()
     QFETCH(int, observedLines);
     QFETCH(QString, text);
     QCOMPARE(ObservationStatus::summary(lines, count, observedLines), text);
+}
+
+// What the load did to the file comes first in the list and follows the status line; a character
+// cp1252 lacks is an observation of its cell that names it.
+void TestObservaciones::fileNotesHeadTheList()
+{
+    QString text = cp1252::toUnicode(fileBytes(dataFile(QStringLiteral("three_faults.txt"))));
+    text[catalogue::field(RecordTable::fieldIndex("ape_pat")).line.start - 1] = QChar(0x0150);
+    const QString path = m_folder.filePath(QStringLiteral("utf8.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray bytes = declaration::kByteOrderMark.toByteArray() + text.toUtf8();
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    m_window = std::make_unique<TFrmTarvinel>(linelayout::Layout::Fixed);
+    const FileNote other = fileNote(FileNote::Kind::OtherLayout, linelayout::Layout::Fixed);
+    m_window->load(path, {other});
+    const FileNotes notes = {fileNote(FileNote::Kind::Utf8, linelayout::Layout::Fixed),
+                             fileNote(FileNote::Kind::ByteOrderMark, linelayout::Layout::Fixed), other};
+    QCOMPARE(m_window->fileNotes(), notes);
+    auto *status = m_window->findChild<QLabel *>(QStringLiteral("StatusObservaciones"));
+    QCOMPARE(status->text(),
+             QStringLiteral("5 líneas · 4 observaciones en 3 líneas · F8 siguiente · Leído como "
+                            "UTF-8 y convertido a Windows-1252 · Se dejó fuera la marca de orden "
+                            "de bytes (BOM) del comienzo del archivo · ")
+                 + other.text);
+    const QModelIndex paterno = grid()->model()->index(0, RecordTable::fieldIndex("ape_pat"));
+    QVERIFY(paterno.data(Qt::ToolTipRole).toString().contains(QStringLiteral("\"Ő\" (U+0150)")));
+
+    QStringList reasons;
+    bool noteChosen = true;
+    m_platform.onNextModal([&](QDialog &dialog) {
+        auto &list = dynamic_cast<TFrmObservaciones &>(dialog);
+        const QAbstractItemModel &model = *list.DBGrid1->model();
+        for (int row = 0; row < 4; ++row) {
+            reasons.append(model.index(row, 3).data().toString());
+            QCOMPARE(model.index(row, 0).data().toString().isEmpty(), row < 3);
+        }
+        QTest::keyClick(list.DBGrid1, Qt::Key_Return); // on the first file note: nothing to show
+        noteChosen = list.isVisible() && list.result() == QDialog::Accepted;
+        list.DBGrid1->setCurrentIndex(model.index(3, 0));
+        QTest::keyClick(list.DBGrid1, Qt::Key_Return);
+    });
+    m_window->findChild<QToolButton *>(QStringLiteral("SpeedButton12"))->click();
+    QVERIFY(!noteChosen);
+    QCOMPARE(reasons.mid(0, 3), (QStringList{notes[0].text, notes[1].text, notes[2].text}));
+    QVERIFY(reasons[3].contains(QStringLiteral("Windows-1252 no tiene")));
+    QCOMPARE(grid()->currentIndex().row(), 0);
+    QCOMPARE(grid()->currentIndex().column(), RecordTable::fieldIndex("ape_pat"));
 }
 
 QTEST_MAIN(TestObservaciones)

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void focusBackAfterListingCloses();
     void failureShowsErrorBox_data();
     void failureShowsErrorBox();
+    void otherLayoutAsked_data();
+    void otherLayoutAsked();
 };
 
 void TestUnitSeleccionar::controls()
@@ -237,6 +239,73 @@ void TestUnitSeleccionar::failureShowsErrorBox()
     dialog.radioGroup()->setItemIndex(0);
     dialog.accept();
     QCOMPARE(desktop.modalWindows, QStringList{QStringLiteral("TFrmTarvinel")});
+}
+
+// A file that plainly has the other layout: the question before loading; OK reads it in that layout
+// as if it had been chosen, Cancel as chosen.
+void TestUnitSeleccionar::otherLayoutAsked_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("question");
+
+    const QString fixed = dataFile(QStringLiteral("canonical_fixed_es_CL.txt"));
+    const QString separated = dataFile(QStringLiteral("canonical_separated_es_CL.txt"));
+    const QString toSeparated = QStringLiteral(
+        "El archivo parece estar en el formato 105 Campos por Separador. ¿Leerlo en ese formato?");
+    const QString toFixed = QStringLiteral(
+        "El archivo parece estar en el formato 105 Campos por Posición. ¿Leerlo en ese formato?");
+    QTest::addRow("separated file, fixed chosen, OK") << 0 << separated << true << toSeparated;
+    QTest::addRow("separated file, fixed chosen, Cancel") << 0 << separated << false << toSeparated;
+    QTest::addRow("fixed file, separated chosen, OK") << 1 << fixed << true << toFixed;
+    QTest::addRow("fixed file, separated chosen, Cancel") << 1 << fixed << false << toFixed;
+}
+
+void TestUnitSeleccionar::otherLayoutAsked()
+{
+    QFETCH(int, item);
+    QFETCH(QString, file);
+    QFETCH(bool, ok);
+    QFETCH(QString, question);
+
+    TestLocale regional("es_CL");
+    ScriptedPlatform desktop;
+    desktop.fileNames.enqueue(file);
+    desktop.answers << Answer::Ok << (ok ? Answer::Ok : Answer::Cancel);
+    int rows = -1;
+    Layout listingLayout = Layout::Fixed;
+    FileNotes notes;
+    desktop.onNextModal([&](QDialog &window) {
+        auto &listing = static_cast<TFrmTarvinel &>(window);
+        rows = listing.RxMem().rowCount();
+        listingLayout = listing.layout();
+        notes = listing.fileNotes();
+        window.reject();
+    });
+    Dialog dialog;
+    dialog.radioGroup()->setItemIndex(item);
+    dialog.accept();
+    QVERIFY(desktop.messages.size() >= 2);
+    const platform::MessageRequest &asked = desktop.messages[1];
+    QCOMPARE(asked.text, question);
+    QCOMPARE(asked.caption, QStringLiteral("Atención"));
+    QCOMPARE(asked.icon, platform::Icon::Question);
+    QVERIFY(asked.withCancel);
+    QCOMPARE(asked.defaultAnswer, Answer::Cancel);
+    if (!ok) {
+        // Read as chosen, the file stops at its first line.
+        QVERIFY(desktop.modalWindows.isEmpty());
+        QVERIFY(desktop.lastMessage().startsWith(QStringLiteral("Invalid value for field 'nacion'")));
+        QCOMPARE(dialog.radioGroup()->itemIndex(), item);
+        return;
+    }
+    QCOMPARE(rows, 3);
+    const Layout other = item == 0 ? Layout::Separated : Layout::Fixed;
+    QCOMPARE(listingLayout, other);
+    QCOMPARE(dialog.window.layout(), other);
+    QCOMPARE(notes, FileNotes{fileNote(FileNote::Kind::OtherLayout, other)});
+    QCOMPARE(desktop.messages.size(), 2);
 }
 
 QTEST_MAIN(TestUnitSeleccionar)
