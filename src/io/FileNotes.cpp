@@ -17,6 +17,8 @@ FileNote fileNote(FileNote::Kind kind, linelayout::Layout layout)
         return {kind, layout == linelayout::Layout::Fixed
                           ? QStringLiteral("Leído en el formato 105 Campos por Posición, no en el elegido")
                           : QStringLiteral("Leído en el formato 105 Campos por Separador, no en el elegido")};
+    case FileNote::Kind::ColumnSlip:
+        break;
     }
     return {kind, QString()};
 }

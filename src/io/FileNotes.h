@@ -14,6 +14,7 @@ struct FileNote {
         Quotes,            // every field was enclosed in double quotes, taken off
         TrailingSeparator, // every line ended with one ";" too many, which is not written back
         OtherLayout,       // read in the layout other than the one chosen, at the clerk's word
+        ColumnSlip,        // the values of a stretch of fields stand a column or two away on many lines
     };
 
     Kind kind;
@@ -23,5 +24,6 @@ struct FileNote {
 
 using FileNotes = QList<FileNote>;
 
-// The note of `kind` with its text; `layout` is the layout the file was read in.
+// The note of `kind` with its text; `layout` is the layout the file was read in. A column slip's
+// text is its finding's, made where it is found.
 FileNote fileNote(FileNote::Kind kind, linelayout::Layout layout);

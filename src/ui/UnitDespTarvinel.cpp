@@ -1,5 +1,8 @@
 #include "ui/UnitDespTarvinel.h"
 
+#include "checks/SlipFinder.h"
+#include "checks/SlipNote.h"
+#include "checks/SlipRealignment.h"
 #include "io/DeclarationReader.h"
 #include "io/DeclarationWriter.h"
 #include "model/FieldCatalogue.h"
@@ -38,6 +41,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -80,6 +84,7 @@ TFrmTarvinel::~TFrmTarvinel() = default;
 void TFrmTarvinel::load(const QString &path, const FileNotes &notes)
 {
     m_fileNotes = declaration::read(path, m_layout, m_table) + notes;
+    m_path = path;
     m_status->setFileNotes(m_fileNotes);
     m_opened = savetarget::FileStamp::of(path);
     m_place->setText(QStringLiteral("Archivo: %1").arg(QDir::toNativeSeparators(path)));
@@ -156,6 +161,10 @@ void TFrmTarvinel::buildControls()
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     QAction *descartar =
         command(&TFrmTarvinel::Descartar1Click, QStringLiteral("Descartar observación"), QString());
+    m_realinear = command(&TFrmTarvinel::Realinear1Click, QStringLiteral("Realinear"), QString());
+    m_realinear->setEnabled(false);
+    for (const auto signal : {&RecordTable::rowInserted, &RecordTable::rowRemoved})
+        connect(&m_table, signal, this, &TFrmTarvinel::forgetSlip);
     const auto stepText = [](QAction *action, const QString &verb) {
         return [action, verb](const QString &step) {
             action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
@@ -189,7 +198,7 @@ void TFrmTarvinel::buildControls()
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({deshacer, rehacer});
     PopupMenu1->addSeparator();
-    PopupMenu1->addActions({buscar, observaciones, descartar});
+    PopupMenu1->addActions({buscar, observaciones, descartar, m_realinear});
     // Offered only where the reader noted something of the cell.
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this, descartar] {
         const QModelIndex cell = DBGrid1->currentIndex();
@@ -267,6 +276,9 @@ void TFrmTarvinel::showEvent(QShowEvent *event)
         // The reader has filled the table by now: what it holds is what the file holds.
         m_shown = true;
         m_history->start();
+        // After the first paint: the clerk sees the lines while the file is looked at again.
+        if (m_layout == linelayout::Layout::Separated && !m_path.isEmpty())
+            QTimer::singleShot(0, this, guardedAction(this, &TFrmTarvinel::lookForSlip));
     }
     QDialog::showEvent(event);
 }
@@ -479,6 +491,44 @@ void TFrmTarvinel::Descartar1Click()
     const QModelIndex cell = DBGrid1->currentIndex();
     if (cell.isValid())
         dismissNote(cell.row(), cell.column());
+}
+
+void TFrmTarvinel::lookForSlip()
+{
+    m_slip = slips::find(m_path, m_observations.codeTables());
+    if (!m_slip)
+        return;
+    m_fileNotes.append({FileNote::Kind::ColumnSlip, slips::noteText(*m_slip)});
+    m_status->setFileNotes(m_fileNotes);
+    m_realinear->setEnabled(true);
+}
+
+void TFrmTarvinel::forgetSlip()
+{
+    if (!m_slip)
+        return;
+    m_slip.reset();
+    m_fileNotes.removeIf([](const FileNote &note) { return note.kind == FileNote::Kind::ColumnSlip; });
+    m_status->setFileNotes(m_fileNotes);
+    m_realinear->setEnabled(false);
+}
+
+void TFrmTarvinel::Realinear1Click()
+{
+    if (!m_slip || m_table.rowCount() <= m_slip->rows.back())
+        return;
+    QStringList question{slips::noteText(*m_slip), slips::exampleText(*m_slip)};
+    if (const QString dropped = slips::droppedText(*m_slip); !dropped.isEmpty())
+        question.append(dropped);
+    question.append(QStringLiteral("¿Realinear %1 líneas?").arg(m_slip->rows.size()));
+    if (!boxes::question(this, question.join(QLatin1Char('\n'))))
+        return;
+    const slips::SlipFinding finding = *m_slip;
+    forgetSlip();
+    slips::realign(m_table, finding);
+    m_history->record([](const TableChange &change) {
+        return QStringLiteral("Realinear %1").arg(TableHistory::whereText(change));
+    });
 }
 
 void TFrmTarvinel::dismissNote(int row, int position)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checks/Observations.h"
+#include "checks/Slip.h"
 #include "io/FileNotes.h"
 #include "model/LineLayout.h"
 #include "model/RecordTable.h"
@@ -87,10 +88,16 @@ private:
     void Deshacer1Click();      // grid menu "Deshacer", Ctrl+Z
     void Rehacer1Click();       // grid menu "Rehacer", Ctrl+Y
     void Descartar1Click();     // grid menu "Descartar observación"
+    void Realinear1Click();     // grid menu "Realinear", offered when a column slip was found
     void CodeMenuItemClick(int item);
     void DBGrid1ContextMenu(const QPoint &pos);
 
     void buildControls();
+    // Looks for a stretch of fields slipped a column on many lines of the separated file just
+    // loaded; a finding shows as a note of the file and offers "Realinear".
+    void lookForSlip();
+    // The finding no longer fits the lines (one was added or deleted): its note and offer go.
+    void forgetSlip();
     // Dismisses what the reader saw of the cell, as one step.
     void dismissNote(int row, int position);
     // "Quedan 155 observaciones en 41 líneas. ... ¿Crear el archivo igual?"
@@ -122,5 +129,8 @@ private:
     savetarget::FileStamp m_opened; // the file as read or last written
     ObservationStatus *m_status = nullptr;
     FileNotes m_fileNotes;
+    QString m_path; // the file read
+    std::optional<slips::SlipFinding> m_slip;
+    QAction *m_realinear = nullptr;
     bool m_shown = false;
 };

@@ -1,3 +1,5 @@
+#include "codes/CodeSections.h"
+#include "io/DeclarationReader.h"
 #include "io/DeclarationWriter.h"
 #include "model/RecordTable.h"
 #include "ui/RecordGrid.h"
@@ -13,8 +15,10 @@
 #include "ui/widgets/UpperCaseEdit.h"
 #include "util/ProgramInfo.h"
 
+#include "CheckedLine.h"
 #include "Controls.h"
 #include "ScriptedPlatform.h"
+#include "SlipLines.h"
 #include "TestFiles.h"
 #include "TestLocale.h"
 
@@ -106,6 +110,7 @@ private Q_SLOTS:
     void questionBeforeWriting();
     void replacingAFileAsks_data();
     void replacingAFileAsks();
+    void realignSlippedColumns();
 };
 
 void TestListingHistory::undoRedoEachStep_data()
@@ -313,6 +318,62 @@ void TestListingHistory::replacingAFileAsks()
     QCOMPARE(l.platform.lastMessage(), question.arg(QDir::toNativeSeparators(target)));
     QCOMPARE(fileBytes(target) == before, answer == Answer::Cancel);
     QCOMPARE(l.window.hasUnsavedChanges(), answer == Answer::Cancel);
+}
+
+// A file whose voluntary-savings values stand a column to the left on every line: found after the
+// load, realigned in one step that undoes to the file as read.
+void TestListingHistory::realignSlippedColumns()
+{
+    TestLocale locale("es_CL");
+    QTemporaryDir folder;
+    programinfo::setProgramFolder(folder.path());
+    QByteArray codes;
+    const auto tables = testCodeTableEntries();
+    for (int section = 0; section < codesections::kCount; ++section) {
+        codes += '[' + QByteArray(codesections::at(section).name) + "]\r\n";
+        const QList<QByteArray> &entries = tables[std::size_t(section)];
+        for (qsizetype entry = 0; entry < entries.size(); ++entry)
+            codes += entries[entry] + '=' + QByteArray::number(entry) + "\r\n";
+    }
+    QVERIFY(writeFileBytes(folder.filePath(QStringLiteral("Tarvinel.cfg")), codes));
+    const Planted planted{44, 54, 1, true};
+    std::vector<linelayout::FieldTexts> slippedLines;
+    std::vector<linelayout::FieldTexts> realignedLines;
+    for (int i = 0; i < 12; ++i) {
+        slippedLines.push_back(slipped(cleanTexts(i), planted));
+        realignedLines.push_back(recoverable(cleanTexts(i), planted));
+    }
+    const QString path = folder.filePath(QStringLiteral("slipped.txt"));
+    QVERIFY(writeFileBytes(path, fileOf(slippedLines)));
+    const auto written = [](RecordTable &table) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        declaration::write(table, linelayout::Layout::Separated, buffer);
+        return buffer.data();
+    };
+    RecordTable expected;
+    QBuffer realigned;
+    realigned.setData(fileOf(realignedLines));
+    realigned.open(QIODevice::ReadOnly);
+    declaration::read(realigned, linelayout::Layout::Separated, expected);
+
+    ScriptedPlatform platform;
+    TFrmTarvinel window(linelayout::Layout::Separated);
+    window.load(path);
+    window.show();
+    const QByteArray loaded = written(window.RxMem());
+    QAction *realinear = action(window, QStringLiteral("Realinear"));
+    QTRY_VERIFY(realinear->isEnabled());
+    QCOMPARE(window.fileNotes().constLast().kind, FileNote::Kind::ColumnSlip);
+
+    platform.answers.enqueue(Answer::Ok);
+    realinear->trigger();
+    QVERIFY(platform.lastMessage().endsWith(QStringLiteral("¿Realinear 12 líneas?")));
+    QCOMPARE(written(window.RxMem()), written(expected));
+    QVERIFY(!realinear->isEnabled());
+    action(window, QStringLiteral("Deshacer"))->trigger();
+    QCOMPARE(written(window.RxMem()), loaded);
+    programinfo::setProgramFolder(QString());
 }
 
 QTEST_MAIN(TestListingHistory)

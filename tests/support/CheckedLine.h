@@ -6,9 +6,9 @@
 #include <utility>
 
 // Code tables with a few codes each, and a line that passes every check against them.
-inline CodeTables testCodeTables()
+inline std::array<QList<QByteArray>, codesections::kCount> testCodeTableEntries()
 {
-    return CodeTables({{
+    return {{
         {"01 Remuneraciones"},         // TipoPago
         {"0 Activo", "8 Segundo"},     // Tipo Trabajador
         {"00 Sin movimiento", "03 S"}, // Movimiento Personal
@@ -21,7 +21,12 @@ inline CodeTables testCodeTables()
         {"000 Sin APV"},               // APV
         {"01 Inicio"},                 // Movimiento Voluntario
         {"00 Normal"},                 // Tipo Linea
-    }});
+    }};
+}
+
+inline CodeTables testCodeTables()
+{
+    return CodeTables(testCodeTableEntries());
 }
 
 using FieldValues = std::initializer_list<std::pair<const char *, QByteArray>>;
