@@ -390,6 +390,8 @@ void TFrmTarvinel::SpeedButton5Click()
 void TFrmTarvinel::SpeedButton6Click()
 {
     auto editor = std::make_unique<TFrmDatosTarvinel>(m_table, /*ModoAgregar=*/false, this);
+    if (const QModelIndex cell = DBGrid1->currentIndex(); cell.isValid())
+        editor->showObservations(m_observations, cell.column());
     platform::current().showModal(*editor);
     m_history->record(QStringLiteral("Modificar la línea %1").arg(m_table.currentRow() + 1));
 }

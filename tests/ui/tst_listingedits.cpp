@@ -5,6 +5,8 @@
 #include "ui/RecordTableModel.h"
 #include "ui/UnitDespTarvinel.h"
 #include "ui/UnitReemplazar.h"
+#include "ui/editor/PageControl.h"
+#include "ui/editor/UnitDatosTarvinel.h"
 #include "ui/widgets/RadioGroup.h"
 #include "util/Cp1252.h"
 #include "util/ProgramInfo.h"
@@ -99,6 +101,7 @@ private Q_SLOTS:
     void paste();
     void copiesSelectedBlock();
     void statusShowsCurrentReason();
+    void editorOpensOnObservedField();
 };
 
 void TestListingEdits::replaceWithinField_data()
@@ -269,6 +272,33 @@ void TestListingEdits::statusShowsCurrentReason()
     QCOMPARE(l.status(), observations->reason(0, impoAfp));
     l.grid()->showCell(1, impoAfp);
     QCOMPARE(l.status(), QString());
+}
+
+// The editor opens where the grid stood, the observed control tinted and carrying its reason.
+void TestListingEdits::editorOpensOnObservedField()
+{
+    Listing l;
+    const int impoAfp = RecordTable::fieldIndex("impo_afp");
+    const QString reason = l.grid()->recordModel().observations()->reason(0, impoAfp);
+    l.grid()->showCell(0, impoAfp);
+    QString focused, tip, cleanTip;
+    int tab = -1;
+    QColor tint;
+    l.platform.onNextModal([&](QDialog &d) {
+        tab = d.findChild<PageControl *>(QStringLiteral("PageControl1"))->currentIndex();
+        focused = d.focusWidget() ? d.focusWidget()->objectName() : QString();
+        auto *amount = d.findChild<QWidget *>(QStringLiteral("CuEdImpoAFP"));
+        tip = amount->toolTip();
+        tint = amount->palette().color(QPalette::Base);
+        cleanTip = d.findChild<QWidget *>(QStringLiteral("EdApeMat"))->toolTip();
+        d.reject();
+    });
+    l.trigger(QStringLiteral("Modificar"));
+    QCOMPARE(tab, 1);
+    QCOMPARE(focused, QStringLiteral("CuEdImpoAFP"));
+    QCOMPARE(tip, reason);
+    QCOMPARE(tint, RecordTableModel::observationTint());
+    QCOMPARE(cleanTip, QString());
 }
 
 QTEST_MAIN(TestListingEdits)
