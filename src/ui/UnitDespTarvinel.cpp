@@ -229,7 +229,11 @@ void TFrmTarvinel::buildControls()
     });
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TFrmTarvinel::showCurrentReason);
-    connect(&m_observations, &Observations::changed, this, &TFrmTarvinel::showCurrentReason);
+    // A recheck after a command leaves the command's word in place.
+    connect(&m_observations, &Observations::changed, this, [this] {
+        if (!m_told)
+            showCurrentReason();
+    });
     connect(DBGrid1.get(), &QWidget::customContextMenuRequested, this,
             guardedAction(this, &TFrmTarvinel::DBGrid1ContextMenu));
     // After the cell editor has closed, so that the box does not take its focus while it commits.
@@ -517,11 +521,13 @@ void TFrmTarvinel::dismissNote(int row, int position)
 
 void TFrmTarvinel::tell(const QString &text)
 {
+    m_told = true;
     m_message->setText(text);
 }
 
 void TFrmTarvinel::showCurrentReason()
 {
+    m_told = false;
     const QModelIndex cell = DBGrid1->currentIndex();
     m_message->setText(cell.isValid() ? m_observations.reason(cell.row(), cell.column()) : QString());
 }

@@ -131,6 +131,7 @@ private:
     QMenu *PopupMenu2 = nullptr;
     QLabel *m_place = nullptr;      // the status line's file: opened, or last written
     QLabel *m_message = nullptr;    // the status line's word on the current cell or the last command
+    bool m_told = false;            // m_message holds a command's word, kept until the cell moves
     savetarget::FileStamp m_opened; // the file as read or last written
     bool m_shown = false;
 };

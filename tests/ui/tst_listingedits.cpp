@@ -54,7 +54,12 @@ struct Listing {
 
     RecordTable &table() { return window.RxMem(); }
     RecordGrid *grid() const { return window.findChild<RecordGrid *>(QStringLiteral("DBGrid1")); }
-    QString status() const { return window.findChild<QLabel *>(QStringLiteral("StatusMensaje"))->text(); }
+    // After the rechecks the change set off.
+    QString status() const
+    {
+        QTest::qWait(0);
+        return window.findChild<QLabel *>(QStringLiteral("StatusMensaje"))->text();
+    }
     QByteArray written()
     {
         QBuffer buffer;
