@@ -19,7 +19,8 @@
 //   bench_records delete FILE FLOOR            read it, then delete the first line and renumber
 //   bench_records whole FILE FLOOR             read it, then time the mass modification of one field
 //                                              and the second-contract run (every other line a
-//                                              further contract), each with the grid resets it signals
+//                                              further contract) and the replacement of every value of an
+//                                              amount field, each with the grid resets it signals
 //   bench_records check FILE FLOOR             read it, then check every line against the shipped code
 //                                              tables, and recheck single lines after an edit
 //   bench_records cli FILE FLOOR               texmendo-check on FILE (the layout guessed), beside the
@@ -38,6 +39,7 @@
 #include "io/DeclarationReader.h"
 #include "io/DeclarationWriter.h"
 #include "io/FileHabits.h"
+#include "model/CellEntry.h"
 #include "model/LineLayout.h"
 #include "model/RecordTable.h"
 #include "model/TableOperations.h"
@@ -54,6 +56,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 
 #include <sys/resource.h>
 
@@ -255,7 +258,17 @@ int wholeSteps(const QString &path, double floorSeconds)
     timeWhole("undo mass modification", table, floorSeconds, path, [&] { table.apply(change, true); });
     timeWhole("redo mass modification", table, floorSeconds, path, [&] { table.apply(change, false); });
     timeWhole("second contracts", table, floorSeconds, path, [&] { tableops::assignSecondContracts(table); });
-    return table.currentRow() == table.rowCount() - 1 ? 0 : 1;
+    // "Reemplazar" with every value of an amount field on every line, its text read by the regional rules.
+    std::vector<int> every(std::size_t(table.rowCount()));
+    std::iota(every.begin(), every.end(), 0);
+    const int amount = RecordTable::fieldIndex("impo_afp");
+    int replaced = 0;
+    timeWhole("replace within a field", table, floorSeconds, path, [&] {
+        replaced = cellentry::replace(table, amount, every, std::nullopt,
+                                      cellentry::accepted(amount, Layout::Fixed, u"1234567"));
+    });
+    std::printf("  %d lines changed\n", replaced);
+    return table.currentRow() == table.rowCount() - 1 && replaced > 0 ? 0 : 1;
 }
 
 int checkSteps(const QString &path, double floorSeconds)

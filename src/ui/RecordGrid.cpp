@@ -44,7 +44,7 @@ int pickedWidth(const QFontMetrics &metrics, int column)
 
 void configureView(QTableView &view)
 {
-    view.setSelectionMode(QAbstractItemView::SingleSelection);
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
     view.setSelectionBehavior(QAbstractItemView::SelectItems);
     view.setEditTriggers(kEditTriggers);
     view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/SaveTarget.h"
 #include "ui/CodeMenu.h"
+#include "ui/GridClipboard.h"
 #include "ui/HelpWindow.h"
 #include "ui/ObservationStatus.h"
 #include "ui/Pictures.h"
@@ -22,6 +23,7 @@
 #include "ui/UnitBuscar.h"
 #include "ui/UnitModMasiva.h"
 #include "ui/UnitObservaciones.h"
+#include "ui/UnitReemplazar.h"
 #include "ui/codes/UnitModCodTarvinel.h"
 #include "ui/editor/UnitDatosTarvinel.h"
 #include "ui/widgets/Cp1252Validator.h"
@@ -32,6 +34,7 @@
 #include "util/Regional.h"
 #include "util/WebAddresses.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
@@ -61,6 +64,13 @@ QString textFileFolder()
 #else
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 #endif
+}
+
+// "300 líneas cambiadas", the number with the regional separator.
+QString linesChanged(int count)
+{
+    return count == 1 ? QStringLiteral("1 línea cambiada")
+                      : QStringLiteral("%1 líneas cambiadas").arg(regional::locale().toString(count));
 }
 
 } // namespace
@@ -119,7 +129,11 @@ void TFrmTarvinel::buildControls()
     outer->addWidget(DBGrid1.get(), 1);
     auto *statusLine = new QHBoxLayout;
     m_status = new ObservationStatus(m_table, m_observations, this);
-    statusLine->addWidget(m_status, 1);
+    statusLine->addWidget(m_status);
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("StatusMensaje"));
+    m_message->setContentsMargins(6, 2, 6, 2);
+    statusLine->addWidget(m_message, 1);
     m_place = new QLabel(this);
     m_place->setObjectName(QStringLiteral("StatusArchivo"));
     m_place->setContentsMargins(6, 2, 6, 2);
@@ -165,6 +179,12 @@ void TFrmTarvinel::buildControls()
     m_realinear->setEnabled(false);
     for (const auto signal : {&RecordTable::rowInserted, &RecordTable::rowRemoved})
         connect(&m_table, signal, this, &TFrmTarvinel::forgetSlip);
+    QAction *reemplazar = command(&TFrmTarvinel::Reemplazar1Click, QStringLiteral("Reemplazar"), QString(),
+                                  QIcon(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    QAction *copiar = command(&TFrmTarvinel::Copiar1Click, QStringLiteral("Copiar"), QString(), QIcon(),
+                              QKeySequence::Copy);
+    QAction *pegar =
+        command(&TFrmTarvinel::Pegar1Click, QStringLiteral("Pegar"), QString(), QIcon(), QKeySequence::Paste);
     const auto stepText = [](QAction *action, const QString &verb) {
         return [action, verb](const QString &step) {
             action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
@@ -198,6 +218,8 @@ void TFrmTarvinel::buildControls()
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({deshacer, rehacer});
     PopupMenu1->addSeparator();
+    PopupMenu1->addActions({copiar, pegar, reemplazar});
+    PopupMenu1->addSeparator();
     PopupMenu1->addActions({buscar, observaciones, descartar, m_realinear});
     // Offered only where the reader noted something of the cell.
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this, descartar] {
@@ -215,6 +237,13 @@ void TFrmTarvinel::buildControls()
     connect(DBGrid1.get(), &QAbstractItemView::doubleClicked, modificar, &QAction::trigger);
     connect(m_history, &TableHistory::stepApplied, this, [this](int row, int position) {
         DBGrid1->showCell(row, position >= 0 ? position : std::max(DBGrid1->currentIndex().column(), 1));
+    });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TFrmTarvinel::showCurrentReason);
+    // A recheck after a command leaves the command's word in place.
+    connect(&m_observations, &Observations::changed, this, [this] {
+        if (!m_told)
+            showCurrentReason();
     });
     connect(DBGrid1.get(), &QWidget::customContextMenuRequested, this,
             guardedAction(this, &TFrmTarvinel::DBGrid1ContextMenu));
@@ -379,6 +408,8 @@ void TFrmTarvinel::SpeedButton5Click()
 void TFrmTarvinel::SpeedButton6Click()
 {
     auto editor = std::make_unique<TFrmDatosTarvinel>(m_table, /*ModoAgregar=*/false, this);
+    if (const QModelIndex cell = DBGrid1->currentIndex(); cell.isValid())
+        editor->showObservations(m_observations, cell.column());
     platform::current().showModal(*editor);
     m_history->record(QStringLiteral("Modificar la línea %1").arg(m_table.currentRow() + 1));
 }
@@ -538,4 +569,69 @@ void TFrmTarvinel::dismissNote(int row, int position)
     m_history->record(QStringLiteral("Descartar observación de %1 en la línea %2")
                           .arg(catalogue::caption(position))
                           .arg(row + 1));
+}
+
+void TFrmTarvinel::tell(const QString &text)
+{
+    m_told = true;
+    m_message->setText(text);
+}
+
+void TFrmTarvinel::showCurrentReason()
+{
+    m_told = false;
+    const QModelIndex cell = DBGrid1->currentIndex();
+    m_message->setText(cell.isValid() ? m_observations.reason(cell.row(), cell.column()) : QString());
+}
+
+std::vector<int> TFrmTarvinel::selectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex &index : DBGrid1->selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void TFrmTarvinel::Reemplazar1Click()
+{
+    const QModelIndex cell = DBGrid1->currentIndex();
+    TFrmReemplazar replace(m_table, m_layout, m_observations, selectedRows(),
+                           cell.isValid() ? cell.column() : 1, this);
+    if (platform::current().showModal(replace) != QDialog::Accepted)
+        return;
+    const QString caption = catalogue::caption(replace.position()).toString();
+    m_history->record([&caption](const TableChange &change) {
+        return QStringLiteral("Reemplazar %1 %2").arg(caption, TableHistory::whereText(change));
+    });
+    tell(QStringLiteral("Reemplazar %1: %2").arg(caption, linesChanged(replace.changed())));
+}
+
+void TFrmTarvinel::Copiar1Click()
+{
+    QModelIndexList selected = DBGrid1->selectionModel()->selectedIndexes();
+    if (selected.isEmpty() && DBGrid1->currentIndex().isValid())
+        selected.append(DBGrid1->currentIndex());
+    QGuiApplication::clipboard()->setText(gridclipboard::copied(m_table, selected));
+}
+
+void TFrmTarvinel::Pegar1Click()
+{
+    const QModelIndex current = DBGrid1->currentIndex();
+    std::vector<cellentry::CellValue> cells;
+    try {
+        cells = gridclipboard::pasted(m_table, m_layout, QGuiApplication::clipboard()->text(),
+                                      DBGrid1->selectionModel()->selectedIndexes(),
+                                      current.isValid() ? current.row() : -1, current.column());
+    } catch (const AppError &refused) {
+        tell(refused.message());
+        return;
+    }
+    const int changed = cellentry::write(m_table, cells);
+    DBGrid1->showCell(current.row(), current.column());
+    m_history->record([](const TableChange &change) {
+        return QStringLiteral("Pegar %1").arg(TableHistory::whereText(change));
+    });
+    tell(QStringLiteral("Pegar: %1").arg(linesChanged(changed)));
 }

@@ -13,6 +13,7 @@
 #include <QKeySequence>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -39,6 +40,12 @@ class TableHistory;
 // (Ctrl+Y, Ctrl+Shift+Z) take it back and do it again, the line it touched made current. Closing
 // asks first when the lines are not as the file was last written or loaded: OK closes and discards
 // the changes, Cancel keeps the window open.
+//
+// "Reemplazar" (Ctrl+H) puts a new value into one field of the lines chosen; "Copiar" (Ctrl+C) and
+// "Pegar" (Ctrl+V) copy the selected cells as tab-separated text and paste one value into every
+// selected cell or a block from the current cell, all of it or nothing. Each is one step and says
+// in the status line how many lines it changed, or what was refused. The status line also shows
+// the reason of the current cell's observation.
 class TFrmTarvinel : public QDialog {
     Q_OBJECT
 
@@ -89,6 +96,9 @@ private:
     void Rehacer1Click();       // grid menu "Rehacer", Ctrl+Y
     void Descartar1Click();     // grid menu "Descartar observación"
     void Realinear1Click();     // grid menu "Realinear", offered when a column slip was found
+    void Reemplazar1Click();    // grid menu "Reemplazar", Ctrl+H
+    void Copiar1Click();        // grid menu "Copiar", Ctrl+C
+    void Pegar1Click();         // grid menu "Pegar", Ctrl+V
     void CodeMenuItemClick(int item);
     void DBGrid1ContextMenu(const QPoint &pos);
 
@@ -98,6 +108,12 @@ private:
     void lookForSlip();
     // The finding no longer fits the lines (one was added or deleted): its note and offer go.
     void forgetSlip();
+    // Says `text` in the status line, until the grid's current cell moves.
+    void tell(const QString &text);
+    // The current cell's reason in the status line, when it has one.
+    void showCurrentReason();
+    // The lines with a selected cell, in order.
+    std::vector<int> selectedRows() const;
     // Dismisses what the reader saw of the cell, as one step.
     void dismissNote(int row, int position);
     // "Quedan 155 observaciones en 41 líneas. ... ¿Crear el archivo igual?"
@@ -126,6 +142,8 @@ private:
     QMenu *PopupMenu1 = nullptr;
     QMenu *PopupMenu2 = nullptr;
     QLabel *m_place = nullptr;      // the status line's file: opened, or last written
+    QLabel *m_message = nullptr;    // the status line's word on the current cell or the last command
+    bool m_told = false;            // m_message holds a command's word, kept until the cell moves
     savetarget::FileStamp m_opened; // the file as read or last written
     ObservationStatus *m_status = nullptr;
     FileNotes m_fileNotes;

@@ -8,6 +8,7 @@
 #include "ui/UnitDespTarvinel.h"
 #include "ui/UnitModMasiva.h"
 #include "ui/UnitObservaciones.h"
+#include "ui/UnitReemplazar.h"
 #include "ui/editor/UnitDatosTarvinel.h"
 #include "ui/widgets/CodeComboBox.h"
 #include "ui/widgets/PictureEdit.h"
@@ -24,8 +25,13 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,6 +181,23 @@ void TestListingHistory::undoRedoEachStep_data()
         l.click("SpeedButton11");
     }) << QStringLiteral("Segundos contratos en la línea 2")
                                       << 1;
+    QTest::addRow("replacement") << Step([](Listing &l) {
+        l.platform.onNextModal([](QDialog &d) {
+            auto &replace = static_cast<TFrmReemplazar &>(d);
+            replace.CBCampo->setCurrentIndex(replace.CBCampo->findData(RecordTable::fieldIndex("ape_mat")));
+            replace.ChTodos->setChecked(true);
+            replace.EdNuevo->setText(QStringLiteral("ROJO"));
+            replace.BitBtn1->click();
+        });
+        l.trigger(QStringLiteral("Reemplazar"));
+    }) << QStringLiteral("Reemplazar [4] Apellido Materno en 3 líneas")
+                                 << 0;
+    QTest::addRow("pasted block") << Step([](Listing &l) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("ROJO\tANA\nSOTO\tLUIS\n"));
+        l.grid()->showCell(1, RecordTable::fieldIndex("ape_mat"));
+        l.trigger(QStringLiteral("Pegar"));
+    }) << QStringLiteral("Pegar en 2 líneas")
+                                  << 1;
 }
 
 // Each step is undone to the lines as they were and redone to the lines as it left them, the line

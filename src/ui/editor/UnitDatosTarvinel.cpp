@@ -1,10 +1,13 @@
 #include "ui/editor/UnitDatosTarvinel.h"
 
+#include "checks/Observations.h"
 #include "codes/CodeLookup.h"
 #include "codes/CodeTableFile.h"
 #include "model/RecordTable.h"
 #include "platform/ActionGuard.h"
 #include "platform/Boxes.h"
+#include "ui/RecordTableModel.h"
+#include "ui/editor/DatosTarvinelFields.h"
 #include "ui/editor/PageControl.h"
 #include "ui/widgets/CodeComboBox.h"
 #include "ui/widgets/CurrencyEdit.h"
@@ -128,6 +131,37 @@ void TFrmDatosTarvinel::FormShow()
     else
         loadFromLine();
     m_ui.EdRut->setFocus(Qt::OtherFocusReason);
+    if (m_observations && !m_ModoAgregar)
+        markObservations();
+}
+
+void TFrmDatosTarvinel::showObservations(const Observations &observations, int position)
+{
+    m_observations = &observations;
+    m_position = position;
+}
+
+void TFrmDatosTarvinel::markObservations()
+{
+    const int row = m_table.currentRow();
+    for (int tab = 0; tab < datosfields::kTabCount; ++tab) {
+        for (const datosfields::Field &f : datosfields::tab(tab)) {
+            const int position = RecordTable::fieldIndex(f.field);
+            auto *control = m_ui.control<QWidget>(f.control);
+            if (m_observations->contains(row, position)) {
+                control->setToolTip(m_observations->reason(row, position));
+                QPalette tinted = control->palette();
+                for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+                    tinted.setColor(role, RecordTableModel::observationTint());
+                control->setPalette(tinted);
+                control->setAutoFillBackground(true);
+            }
+            if (position == m_position) {
+                m_ui.PageControl1->setCurrentIndex(tab);
+                control->setFocus(Qt::OtherFocusReason);
+            }
+        }
+    }
 }
 
 void TFrmDatosTarvinel::PageControl1Change()

@@ -15,6 +15,7 @@
 #include <optional>
 
 class CodeComboBox;
+class Observations;
 class FieldRef;
 class RecordTable;
 class UpperCaseEdit;
@@ -43,6 +44,12 @@ public:
     // The period of the last showing.
     const entryconversions::RPeriodo &period() const { return m_period; }
 
+    // Before the editor is shown in modify mode: each control whose field has an observation on the
+    // line gets the grid's tint and the reason as its tooltip, and the editor opens on the tab of
+    // the field at catalogue position `position` with its control focused (a field it has no
+    // control for leaves the first tab).
+    void showObservations(const Observations &observations, int position);
+
     void BitBtn1Click();
     void BitBtn2Click();
 
@@ -60,6 +67,8 @@ private:
     void FormCreate();
     void FormShow();
     void PageControl1Change();
+    // Marks the controls and opens on the field's tab, as showObservations() asks.
+    void markObservations();
 
     void loadDefaults();
     void loadFromLine();
@@ -91,4 +100,6 @@ private:
     QByteArray m_storedRegimen; // reg_previ as the line held it when loaded
     ShownValues m_shownValues;  // the controls as loaded from the line; none in add mode
     bool m_shown = false;
+    const Observations *m_observations = nullptr;
+    int m_position = -1; // the field to open on
 };
