@@ -40,3 +40,9 @@ void ObservationStatus::refresh()
 {
     setText(summary(m_table.rowCount(), m_observations.count(), m_observations.lineCount()));
 }
+
+void ObservationStatus::showDone(const QString &done)
+{
+    setText(summary(m_table.rowCount(), m_observations.count(), m_observations.lineCount())
+            + QStringLiteral(" · ") + done);
+}

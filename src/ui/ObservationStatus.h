@@ -18,6 +18,10 @@ public:
     // The text for `lines` lines with `count` observations on `observedLines` of them.
     static QString summary(int lines, int count, int observedLines);
 
+    // Shows what a command did after the summary ("· 110 celdas corregidas"), until the observations
+    // change again.
+    void showDone(const QString &done);
+
 private:
     void refresh();
 

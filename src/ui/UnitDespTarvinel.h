@@ -16,6 +16,7 @@ class QAction;
 class QMenu;
 class QToolButton;
 class QLabel;
+class ObservationStatus;
 class RecordGrid;
 class RecordTableModel;
 class TableHistory;
@@ -30,7 +31,9 @@ class TableHistory;
 //
 // Every cell the service would refuse is marked in the grid (`m_observations`, checked against the
 // code tables of Tarvinel.cfg as it is when the window is made and after each code-table edit); the
-// status line under the grid counts them and "O&bservaciones" lists them.
+// status line under the grid counts them and "O&bservaciones" lists them. "Corregir" (F9) writes the
+// current cell's certain fix, "Corregir todas (N)" (Shift+F9) every observation's fix of the same kind,
+// each as one step; the status line says how many cells changed.
 //
 // Every change to the lines is one step of the window's history: "Deshacer" (Ctrl+Z) and "Rehacer"
 // (Ctrl+Y, Ctrl+Shift+Z) take it back and do it again, the line it touched made current. Closing
@@ -82,12 +85,19 @@ private:
     void Deshacer1Click();      // grid menu "Deshacer", Ctrl+Z
     void Rehacer1Click();       // grid menu "Rehacer", Ctrl+Y
     void Descartar1Click();     // grid menu "Descartar observación"
+    void Corregir1Click();      // grid menu "Corregir", F9
+    void CorregirTodas1Click(); // grid menu "Corregir todas (N)", Shift+F9
     void CodeMenuItemClick(int item);
     void DBGrid1ContextMenu(const QPoint &pos);
 
     void buildControls();
     // Dismisses what the reader saw of the cell, as one step.
     void dismissNote(int row, int position);
+    // Writes the cell's certain fix / every observation's fix of the same kind, as one step.
+    void fixCell(int row, int position);
+    void fixAllLike(int row, int position);
+    // Writes the cells' fixes and says in the status line how many cells changed; answers that.
+    int fixCells(const QList<ObservationCell> &cells);
     // "Quedan 155 observaciones en 41 líneas. ... ¿Crear el archivo igual?"
     QString remainingObservationsQuestion() const;
     // One command of the window: an action shared by its bar button, its menu item and its keys,
@@ -113,6 +123,7 @@ private:
     QWidget *Panel1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QMenu *PopupMenu2 = nullptr;
+    ObservationStatus *m_status = nullptr;
     QLabel *m_place = nullptr;      // the status line's file: opened, or last written
     savetarget::FileStamp m_opened; // the file as read or last written
     bool m_shown = false;

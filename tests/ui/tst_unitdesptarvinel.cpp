@@ -266,10 +266,12 @@ void TestUnitDespTarvinel::gridMenu()
     QStringList texts;
     for (const QAction *action : menu->actions())
         texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(texts, QStringList({QStringLiteral("Modificar"), QStringLiteral("Eliminar"),
-                                 QStringLiteral("Agregar"), QStringLiteral("-"), QStringLiteral("Deshacer"),
-                                 QStringLiteral("Rehacer"), QStringLiteral("-"), QStringLiteral("Buscar"),
-                                 QStringLiteral("Observaciones"), QStringLiteral("Descartar observación")}));
+    QCOMPARE(texts,
+             QStringList({QStringLiteral("Modificar"), QStringLiteral("Eliminar"), QStringLiteral("Agregar"),
+                          QStringLiteral("-"), QStringLiteral("Deshacer"), QStringLiteral("Rehacer"),
+                          QStringLiteral("-"), QStringLiteral("Buscar"), QStringLiteral("Observaciones"),
+                          QStringLiteral("Descartar observación"), QStringLiteral("-"),
+                          QStringLiteral("Corregir"), QStringLiteral("Corregir todas")}));
     QCOMPARE(l.grid()->contextMenuPolicy(), Qt::CustomContextMenu);
 
     // "Eliminar" is the button's action.
