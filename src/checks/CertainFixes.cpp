@@ -61,9 +61,13 @@ std::optional<FixKind> kindAt(const RecordTable &table, const Observations &obse
 QList<ObservationCell> cellsOfKind(const RecordTable &table, const Observations &observations, FixKind kind)
 {
     QList<ObservationCell> cells;
-    for (const ObservationCell &cell : observations.all()) {
-        if (kindAt(table, observations, cell.row, cell.position) == kind)
-            cells.append(cell);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const servicechecks::CellSet observed = observations.cells(row);
+        for (int position = observed.firstFrom(1); position >= 0;
+             position = observed.firstFrom(position + 1)) {
+            if (servicechecks::fix(table, row, position, observations.codeTables(), kind))
+                cells.append({row, position});
+        }
     }
     return cells;
 }

@@ -542,15 +542,22 @@ std::optional<Fix> decimalPointFix(const ReaderNote::Unreadable &entry)
     return Fix{FixKind::DecimalPoint, {}, value};
 }
 
-std::optional<Fix> candidateFix(const RecordTable &table, int row, int position, const StoredValue &value)
+// The candidate of the cell, of the kind `only` when it is given.
+std::optional<Fix> candidateFix(const RecordTable &table, int row, int position, const StoredValue &value,
+                                std::optional<FixKind> only)
 {
+    const auto wanted = [only](FixKind kind) { return !only || *only == kind; };
     if (value.kind != FieldKind::Text) {
+        if (!wanted(FixKind::DecimalPoint))
+            return std::nullopt;
         const ReaderNote *note = table.readerNote(row);
         const ReaderNote::Unreadable *entry = note ? note->unreadableAt(position) : nullptr;
         return entry ? decimalPointFix(*entry) : std::nullopt;
     }
-    if (std::optional<Fix> fix = utf8Fix(value.text))
-        return fix;
+    if (wanted(FixKind::Utf8Text)) {
+        if (std::optional<Fix> fix = utf8Fix(value.text))
+            return fix;
+    }
     switch (kChecks[std::size_t(position)].rule) {
     case Rule::Dv:
     case Rule::OtherDv:
@@ -558,10 +565,10 @@ std::optional<Fix> candidateFix(const RecordTable &table, int row, int position,
     case Rule::YesNo:
     case Rule::Regimen:
     case Rule::Code:
-        return capitalsFix(value.text);
+        return wanted(FixKind::Capitals) ? capitalsFix(value.text) : std::nullopt;
     case Rule::DateFrom:
     case Rule::DateTo:
-        return compactDateFix(value.text);
+        return wanted(FixKind::CompactDate) ? compactDateFix(value.text) : std::nullopt;
     default:
         return std::nullopt;
     }
@@ -669,19 +676,21 @@ CellSet check(const RecordTable &table, int row, const CodeTables &codes)
     return cells;
 }
 
-std::optional<Fix> fix(const RecordTable &table, int row, int position, const CodeTables &codes)
+std::optional<Fix> fix(const RecordTable &table, int row, int position, const CodeTables &codes,
+                       std::optional<FixKind> only)
 {
     if (row < 0 || row >= table.rowCount() || position < 1 || position >= catalogue::kFieldCount)
         return std::nullopt;
     const RowView view = table.rowView(row);
-    const Line line{view, codes, lastPeriodYear()};
     const StoredValue value = view.value(position);
+    // The candidate first: most cells have none, and it costs less than the check.
+    std::optional<Fix> found = candidateFix(table, row, position, value, only);
+    if (!found)
+        return std::nullopt;
+    const Line line{view, codes, lastPeriodYear()};
     AnyFault before;
     checkValue(line, position, value, before);
     if (!before.found() && !table.hasNoteOn(row, position))
-        return std::nullopt;
-    std::optional<Fix> found = candidateFix(table, row, position, value);
-    if (!found)
         return std::nullopt;
     const StoredValue fixed = value.kind == FieldKind::Text
                                   ? StoredValue{value.kind, !found->text.isEmpty(), found->text, 0}

@@ -56,9 +56,11 @@ struct Fix {
     double number = 0;
 };
 
-// The cell's certain fix; none when the cell has no observation or its right value is a guess (a
-// wrong check character, a code not in the table, an empty required field).
-std::optional<Fix> fix(const RecordTable &table, int row, int position, const CodeTables &codes);
+// The cell's certain fix, of the kind `only` when it is given; none when the cell has no
+// observation or its right value is a guess (a wrong check character, a code not in the table, an
+// empty required field).
+std::optional<Fix> fix(const RecordTable &table, int row, int position, const CodeTables &codes,
+                       std::optional<FixKind> only = std::nullopt);
 
 // What the fix writes, as the grid shows it.
 QString fixText(const Fix &fix);
