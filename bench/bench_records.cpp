@@ -23,6 +23,10 @@
 //                                              amount field, each with the grid resets it signals
 //   bench_records check FILE FLOOR             read it, then check every line against the shipped code
 //                                              tables, and recheck single lines after an edit
+//   bench_records fixes FILE FLOOR             read it, then give every line one fault with a certain
+//                                              fix and time "Corregir todas" over them (the cells
+//                                              found and fixed as one recorded change): a name in
+//                                              UTF-8, then an amount with a "." decimal point
 //   bench_records cli FILE FLOOR               texmendo-check on FILE (the layout guessed), beside the
 //                                              read and check it is made of, both in wall time
 //   bench_records slips FILE FLOOR             look for a slip in a separated FILE against the shipped
@@ -32,6 +36,7 @@
 
 #include "GeneratedFile.h"
 
+#include "checks/CertainFixes.h"
 #include "checks/Observations.h"
 #include "checks/SlipFinder.h"
 #include "checks/SlipNote.h"
@@ -41,6 +46,7 @@
 #include "io/FileHabits.h"
 #include "model/CellEntry.h"
 #include "model/LineLayout.h"
+#include "model/ReaderNote.h"
 #include "model/RecordTable.h"
 #include "model/TableOperations.h"
 #include "util/AppError.h"
@@ -293,6 +299,48 @@ int checkSteps(const QString &path, double floorSeconds)
     return observations.count() > 0 ? 0 : 1;
 }
 
+// "Corregir todas" of one kind, with the observations following the table as the listing's do.
+int fixAll(const char *step, RecordTable &table, const Observations &observations,
+           servicechecks::FixKind kind, double floorSeconds, const QString &path)
+{
+    table.startRecording();
+    StepTimer timer;
+    const int fixed =
+        certainfixes::apply(table, observations, certainfixes::cellsOfKind(table, observations, kind));
+    report(step, timer, floorSeconds, path);
+    const int cells = table.takeChange().cellCount();
+    std::printf("  %d cells fixed, %d recorded; %d observations left\n", fixed, cells, observations.count());
+    std::fflush(stdout);
+    return fixed == table.rowCount() ? 0 : 1;
+}
+
+int fixSteps(const QString &path, double floorSeconds)
+{
+    RecordTable table;
+    declaration::read(path, Layout::Fixed, table);
+    const int apePat = RecordTable::fieldIndex("ape_pat");
+    const int impoAfp = RecordTable::fieldIndex("impo_afp");
+    table.suspendDisplay();
+    for (int row = 0; row < table.rowCount(); ++row)
+        table.writeTextAt(row, apePat,
+                          "PE\xC3\x91"
+                          "A");
+    table.resumeDisplay();
+    const Observations observations(table, CodeTables::read(QStringLiteral(SHIPPED_CODE_TABLES)));
+    int failures = fixAll("fix all UTF-8 names", table, observations, servicechecks::FixKind::Utf8Text,
+                          floorSeconds, path);
+    table.suspendDisplay();
+    for (int row = 0; row < table.rowCount(); ++row) {
+        ReaderNote note;
+        note.unreadable.push_back({impoAfp, "1059396.0", false});
+        table.setReaderNote(row, std::move(note));
+    }
+    table.resumeDisplay();
+    failures += fixAll("fix all decimal points", table, observations, servicechecks::FixKind::DecimalPoint,
+                       floorSeconds, path);
+    return failures;
+}
+
 // texmendo-check is the read and the check, and a process of its own around them; each is timed
 // three times and the fastest run is shown.
 int cliStep(const QString &path, double floorSeconds)
@@ -460,6 +508,7 @@ int all(int lines)
             failures += runBestOf(kRuns, {QStringLiteral("delete"), path, floorSeconds});
             failures += runStep({QStringLiteral("whole"), path, floorSeconds});
             failures += runBestOf(kRuns, {QStringLiteral("check"), path, floorSeconds});
+            failures += runStep({QStringLiteral("fixes"), path, floorSeconds});
             failures += runStep({QStringLiteral("cli"), path, floorSeconds});
         } else {
             failures += runStep({QStringLiteral("slips"), path, floorSeconds});
@@ -499,6 +548,8 @@ int main(int argc, char **argv)
             return wholeSteps(args[1], args[2].toDouble());
         if (step == QLatin1String("check") && args.size() == 3)
             return checkSteps(args[1], args[2].toDouble());
+        if (step == QLatin1String("fixes") && args.size() == 3)
+            return fixSteps(args[1], args[2].toDouble());
         if (step == QLatin1String("cli") && args.size() == 3)
             return cliStep(args[1], args[2].toDouble());
         if (step == QLatin1String("slips") && args.size() == 3)

@@ -331,10 +331,11 @@ struct Line {
     int lastYear;
 };
 
-template <typename Faults> void checkField(const Line &line, int position, Faults &faults)
+// The checks of the field at `position` of the line, holding `value`.
+template <typename Faults>
+void checkValue(const Line &line, int position, const StoredValue &value, Faults &faults)
 {
     const Check &check = kChecks[std::size_t(position)];
-    const StoredValue value = line.view.value(position);
     const QByteArrayView text = value.text;
     switch (check.rule) {
     case Rule::None:
@@ -481,6 +482,98 @@ template <typename Faults> void checkField(const Line &line, int position, Fault
         checkUtf8(faults, text);
 }
 
+template <typename Faults> void checkField(const Line &line, int position, Faults &faults)
+{
+    checkValue(line, position, line.view.value(position), faults);
+}
+
+// The certain fixes, one per rule: the value that would be right, before fix() checks it.
+
+// A text holding UTF-8 bytes, in cp1252, when every character exists there.
+std::optional<Fix> utf8Fix(QByteArrayView text)
+{
+    if (!holdsUtf8(text) || !text.isValidUtf8())
+        return std::nullopt;
+    const QString decoded = QString::fromUtf8(text);
+    if (!std::all_of(decoded.begin(), decoded.end(), cp1252::isRepresentable))
+        return std::nullopt;
+    return Fix{FixKind::Utf8Text, cp1252::fromUnicode(decoded), 0};
+}
+
+// A letter code in capitals.
+std::optional<Fix> capitalsFix(QByteArrayView text)
+{
+    QByteArray upper = text.toByteArray().toUpper();
+    if (upper == text)
+        return std::nullopt;
+    return Fix{FixKind::Capitals, std::move(upper), 0};
+}
+
+// A real date written aaaammdd, in the form dd-mm-aaaa.
+std::optional<Fix> compactDateFix(QByteArrayView stored)
+{
+    const QByteArrayView text = trimmed(stored);
+    if (text.size() != 8 || !isDigits(text))
+        return std::nullopt;
+    const QDate date(digitsValue(text.first(4)), digitsValue(text.sliced(4, 2)), digitsValue(text.sliced(6)));
+    if (!date.isValid())
+        return std::nullopt;
+    return Fix{FixKind::CompactDate, date.toString(u"dd-MM-yyyy").toLatin1(), 0};
+}
+
+// A number the reader could not read for its "." decimal point, where the "." cannot be a
+// thousands separator ("1059396.0", "3.2"; "1.059" could be either).
+std::optional<Fix> decimalPointFix(const ReaderNote::Unreadable &entry)
+{
+    if (entry.cut)
+        return std::nullopt;
+    const QByteArrayView text = trimmed(entry.text);
+    const qsizetype point = text.indexOf('.');
+    if (point < 0)
+        return std::nullopt;
+    const QByteArrayView whole = text.first(point);
+    const QByteArrayView fraction = text.sliced(point + 1);
+    if (!isDigits(whole) || !isDigits(fraction) || (whole.size() <= 3 && fraction.size() == 3))
+        return std::nullopt;
+    bool read = false;
+    const double value = text.toDouble(&read);
+    if (!read)
+        return std::nullopt;
+    return Fix{FixKind::DecimalPoint, {}, value};
+}
+
+// The candidate of the cell, of the kind `only` when it is given.
+std::optional<Fix> candidateFix(const RecordTable &table, int row, int position, const StoredValue &value,
+                                std::optional<FixKind> only)
+{
+    const auto wanted = [only](FixKind kind) { return !only || *only == kind; };
+    if (value.kind != FieldKind::Text) {
+        if (!wanted(FixKind::DecimalPoint))
+            return std::nullopt;
+        const ReaderNote *note = table.readerNote(row);
+        const ReaderNote::Unreadable *entry = note ? note->unreadableAt(position) : nullptr;
+        return entry ? decimalPointFix(*entry) : std::nullopt;
+    }
+    if (wanted(FixKind::Utf8Text)) {
+        if (std::optional<Fix> fix = utf8Fix(value.text))
+            return fix;
+    }
+    switch (kChecks[std::size_t(position)].rule) {
+    case Rule::Dv:
+    case Rule::OtherDv:
+    case Rule::Sexo:
+    case Rule::YesNo:
+    case Rule::Regimen:
+    case Rule::Code:
+        return wanted(FixKind::Capitals) ? capitalsFix(value.text) : std::nullopt;
+    case Rule::DateFrom:
+    case Rule::DateTo:
+        return wanted(FixKind::CompactDate) ? compactDateFix(value.text) : std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
 // The year after this one. Asking the calendar means asking for the time zone, which costs more
 // than checking a whole line, so the answer is kept for a minute, by each thread that checks lines.
 int lastPeriodYear()
@@ -602,6 +695,37 @@ CellSet check(const RecordTable &table, int row, const CodeTables &codes)
     return cells;
 }
 
+std::optional<Fix> fix(const RecordTable &table, int row, int position, const CodeTables &codes,
+                       std::optional<FixKind> only)
+{
+    if (row < 0 || row >= table.rowCount() || position < 1 || position >= catalogue::kFieldCount)
+        return std::nullopt;
+    const RowView view = table.rowView(row);
+    const StoredValue value = view.value(position);
+    // The candidate first: most cells have none, and it costs less than the check.
+    std::optional<Fix> found = candidateFix(table, row, position, value, only);
+    if (!found)
+        return std::nullopt;
+    const Line line{view, codes, lastPeriodYear()};
+    AnyFault before;
+    checkValue(line, position, value, before);
+    if (!before.found() && !table.hasNoteOn(row, position))
+        return std::nullopt;
+    const StoredValue fixed = value.kind == FieldKind::Text
+                                  ? StoredValue{value.kind, !found->text.isEmpty(), found->text, 0}
+                                  : StoredValue{value.kind, true, {}, found->number};
+    AnyFault after;
+    checkValue(line, position, fixed, after);
+    if (after.found())
+        return std::nullopt;
+    return found;
+}
+
+QString fixText(const Fix &fix)
+{
+    return fix.kind == FixKind::DecimalPoint ? number(fix.number) : screen(fix.text);
+}
+
 QString reason(const RecordTable &table, int row, int position, const CodeTables &codes)
 {
     if (row < 0 || row >= table.rowCount() || position < 0 || position >= catalogue::kFieldCount)
@@ -614,6 +738,8 @@ QString reason(const RecordTable &table, int row, int position, const CodeTables
     if (position > 0)
         checkField(line, position, faults);
     reasons += faults.list();
+    if (const std::optional<Fix> certain = fix(table, row, position, codes))
+        reasons.append(QStringLiteral("Corregir escribe \"%1\"").arg(fixText(*certain)));
     return reasons.join(QStringLiteral(". "));
 }
 

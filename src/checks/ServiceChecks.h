@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <bit>
+#include <optional>
 
 class CodeTables;
 class RecordTable;
@@ -38,9 +40,35 @@ private:
 // The cells of `row` that hold something the service would refuse, or that the reader noted.
 CellSet check(const RecordTable &table, int row, const CodeTables &codes);
 
+// What a certain fix repairs; the fixes of one kind are applied together.
+enum class FixKind : quint8 {
+    Utf8Text,     // a text holding UTF-8 bytes, written again in cp1252
+    DecimalPoint, // a number the reader could not read for its "." decimal point
+    Capitals,     // a letter code in small letters
+    CompactDate,  // a date written aaaammdd
+};
+
+// The value the program knows to be right for a cell with an observation, and that passes the
+// cell's checks: the text for a text field, the number for a number field.
+struct Fix {
+    FixKind kind = FixKind::Utf8Text;
+    QByteArray text;
+    double number = 0;
+};
+
+// The cell's certain fix, of the kind `only` when it is given; none when the cell has no
+// observation or its right value is a guess (a wrong check character, a code not in the table, an
+// empty required field).
+std::optional<Fix> fix(const RecordTable &table, int row, int position, const CodeTables &codes,
+                       std::optional<FixKind> only = std::nullopt);
+
+// What the fix writes, as the grid shows it.
+QString fixText(const Fix &fix);
+
 // Why the cell has an observation: short Spanish sentences saying what is wrong and, where the
-// program can know it, what would be right ("El dígito verificador de 12345678 es 5, no K"); several
-// faults of one cell are joined by ". ". Empty exactly when check() leaves the cell out.
+// program can know it, what would be right ("El dígito verificador de 12345678 es 5, no K"), and
+// what "Corregir" writes when the cell has a fix; several faults of one cell are joined by ". ".
+// Empty exactly when check() leaves the cell out.
 QString reason(const RecordTable &table, int row, int position, const CodeTables &codes);
 
 } // namespace servicechecks

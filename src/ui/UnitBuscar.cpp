@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -19,6 +21,23 @@ namespace {
 // The window is 187 x 107 with its frame: this is its client area under a common frame.
 constexpr QSize clientSize(179, 80);
 constexpr int rutDigits = 9;
+// "99.999.999-K" with a blank or two around it.
+constexpr int rutLength = 16;
+
+// A RUT as clerks copy it: its digits with or without the thousands dots, and the check character
+// after "-", which the search leaves out ("22.770.479-9" is 22770479).
+QRegularExpression copiedRut()
+{
+    return QRegularExpression(QStringLiteral("\\s*\\.*(?:[0-9]\\.*){0,%1}(?:-[0-9kK]?)?\\s*").arg(rutDigits));
+}
+
+double rutBody(const QString &copied)
+{
+    QString body = copied.section(QLatin1Char('-'), 0, 0);
+    body.remove(QLatin1Char('.'));
+    // Nine digits at most, so the number is exact.
+    return body.trimmed().toDouble();
+}
 
 } // namespace
 
@@ -28,7 +47,9 @@ TFrmBuscar::TFrmBuscar(RecordTable &table, QWidget *parent)
     dialogkit::setUp(*this, "FrmBuscar", QStringLiteral("Buscar Rut"));
 
     OvcERut = formfields::picture(this, "OvcERut", PictureEdit::Picture::Digits);
-    OvcERut->setMaxLength(rutDigits);
+    delete OvcERut->validator();
+    OvcERut->setValidator(new QRegularExpressionValidator(copiedRut(), OvcERut));
+    OvcERut->setMaxLength(rutLength);
     QLabel *label = formgrid::buddyLabel(QStringLiteral("RUT"), OvcERut);
 
     BitBtn1 = dialogkit::button(this, "BitBtn1", QStringLiteral("&Aceptar"), QStyle::SP_DialogOkButton);
@@ -62,8 +83,7 @@ void TFrmBuscar::showEvent(QShowEvent *event)
 
 void TFrmBuscar::BitBtn1Click()
 {
-    // Nine digits at most, so the number is exact.
-    const double rut = OvcERut->value().toDouble();
+    const double rut = rutBody(OvcERut->value());
     if (tableops::locateRut(m_table, rut)) {
         accept();
         return;

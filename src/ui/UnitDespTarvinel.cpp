@@ -1,5 +1,6 @@
 #include "ui/UnitDespTarvinel.h"
 
+#include "checks/CertainFixes.h"
 #include "checks/SlipFinder.h"
 #include "checks/SlipNote.h"
 #include "checks/SlipRealignment.h"
@@ -185,6 +186,10 @@ void TFrmTarvinel::buildControls()
                               QKeySequence::Copy);
     QAction *pegar =
         command(&TFrmTarvinel::Pegar1Click, QStringLiteral("Pegar"), QString(), QIcon(), QKeySequence::Paste);
+    QAction *corregir = command(&TFrmTarvinel::Corregir1Click, QStringLiteral("Corregir"), QString(), QIcon(),
+                                QKeySequence(Qt::Key_F9));
+    QAction *corregirTodas = command(&TFrmTarvinel::CorregirTodas1Click, QStringLiteral("Corregir todas"),
+                                     QString(), QIcon(), QKeySequence(Qt::SHIFT | Qt::Key_F9));
     const auto stepText = [](QAction *action, const QString &verb) {
         return [action, verb](const QString &step) {
             action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
@@ -221,10 +226,27 @@ void TFrmTarvinel::buildControls()
     PopupMenu1->addActions({copiar, pegar, reemplazar});
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({buscar, observaciones, descartar, m_realinear});
-    // Offered only where the reader noted something of the cell.
-    connect(PopupMenu1, &QMenu::aboutToShow, this, [this, descartar] {
+    PopupMenu1->addSeparator();
+    PopupMenu1->addActions({corregir, corregirTodas});
+    // Offered only where the reader noted something of the cell, or where the cell has a fix.
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this, descartar, corregir, corregirTodas] {
         const QModelIndex cell = DBGrid1->currentIndex();
         descartar->setEnabled(cell.isValid() && m_table.hasNoteOn(cell.row(), cell.column()));
+        const std::optional<servicechecks::FixKind> kind =
+            cell.isValid() ? certainfixes::kindAt(m_table, m_observations, cell.row(), cell.column())
+                           : std::nullopt;
+        corregir->setEnabled(kind.has_value());
+        corregirTodas->setEnabled(kind.has_value());
+        corregirTodas->setText(
+            kind ? QStringLiteral("Corregir todas (%1)")
+                       .arg(regional::locale().toString(
+                           certainfixes::cellsOfKind(m_table, m_observations, *kind).size()))
+                 : QStringLiteral("Corregir todas"));
+    });
+    // The keys work with the menu closed, where a fixless cell does nothing.
+    connect(PopupMenu1, &QMenu::aboutToHide, this, [corregir, corregirTodas] {
+        corregir->setEnabled(true);
+        corregirTodas->setEnabled(true);
     });
 
     PopupMenu2 = new QMenu(this);
@@ -487,6 +509,10 @@ void TFrmTarvinel::Observaciones1Click()
     DBGrid1->showCell(cell->row, cell->position);
     if (list.dismissChosen())
         dismissNote(cell->row, cell->position);
+    else if (list.fixChosen() == TFrmObservaciones::FixChoice::Cell)
+        fixCell(cell->row, cell->position);
+    else if (list.fixChosen() == TFrmObservaciones::FixChoice::AllOfKind)
+        fixAllLike(cell->row, cell->position);
 }
 
 void TFrmTarvinel::SpeedButton9Click()
@@ -634,4 +660,51 @@ void TFrmTarvinel::Pegar1Click()
         return QStringLiteral("Pegar %1").arg(TableHistory::whereText(change));
     });
     tell(QStringLiteral("Pegar: %1").arg(linesChanged(changed)));
+}
+
+void TFrmTarvinel::Corregir1Click()
+{
+    const QModelIndex cell = DBGrid1->currentIndex();
+    if (cell.isValid())
+        fixCell(cell.row(), cell.column());
+}
+
+void TFrmTarvinel::CorregirTodas1Click()
+{
+    const QModelIndex cell = DBGrid1->currentIndex();
+    if (cell.isValid())
+        fixAllLike(cell.row(), cell.column());
+}
+
+void TFrmTarvinel::fixCell(int row, int position)
+{
+    if (fixCells({{row, position}}) > 0) {
+        m_history->record(
+            QStringLiteral("Corregir %1 en la línea %2").arg(catalogue::caption(position)).arg(row + 1));
+    }
+}
+
+void TFrmTarvinel::fixAllLike(int row, int position)
+{
+    const std::optional<servicechecks::FixKind> kind =
+        certainfixes::kindAt(m_table, m_observations, row, position);
+    if (!kind) {
+        fixCells({});
+        return;
+    }
+    if (fixCells(certainfixes::cellsOfKind(m_table, m_observations, *kind)) > 0) {
+        m_history->record([&kind](const TableChange &change) {
+            return QStringLiteral("Corregir todas: %1 %2")
+                .arg(certainfixes::kindName(*kind), TableHistory::whereText(change));
+        });
+    }
+}
+
+int TFrmTarvinel::fixCells(const QList<ObservationCell> &cells)
+{
+    const int changed = certainfixes::apply(m_table, m_observations, cells);
+    tell(changed == 0   ? QStringLiteral("nada que corregir")
+         : changed == 1 ? QStringLiteral("1 celda corregida")
+                        : QStringLiteral("%1 celdas corregidas").arg(regional::locale().toString(changed)));
+    return changed;
 }

@@ -20,6 +20,7 @@ class QMenu;
 class ObservationStatus;
 class QToolButton;
 class QLabel;
+class ObservationStatus;
 class RecordGrid;
 class RecordTableModel;
 class TableHistory;
@@ -34,7 +35,9 @@ class TableHistory;
 //
 // Every cell the service would refuse is marked in the grid (`m_observations`, checked against the
 // code tables of Tarvinel.cfg as it is when the window is made and after each code-table edit); the
-// status line under the grid counts them and "O&bservaciones" lists them.
+// status line under the grid counts them and "O&bservaciones" lists them. "Corregir" (F9) writes the
+// current cell's certain fix, "Corregir todas (N)" (Shift+F9) every observation's fix of the same kind,
+// each as one step; the status line says how many cells changed.
 //
 // Every change to the lines is one step of the window's history: "Deshacer" (Ctrl+Z) and "Rehacer"
 // (Ctrl+Y, Ctrl+Shift+Z) take it back and do it again, the line it touched made current. Closing
@@ -99,6 +102,8 @@ private:
     void Reemplazar1Click();    // grid menu "Reemplazar", Ctrl+H
     void Copiar1Click();        // grid menu "Copiar", Ctrl+C
     void Pegar1Click();         // grid menu "Pegar", Ctrl+V
+    void Corregir1Click();      // grid menu "Corregir", F9
+    void CorregirTodas1Click(); // grid menu "Corregir todas (N)", Shift+F9
     void CodeMenuItemClick(int item);
     void DBGrid1ContextMenu(const QPoint &pos);
 
@@ -116,6 +121,11 @@ private:
     std::vector<int> selectedRows() const;
     // Dismisses what the reader saw of the cell, as one step.
     void dismissNote(int row, int position);
+    // Writes the cell's certain fix / every observation's fix of the same kind, as one step.
+    void fixCell(int row, int position);
+    void fixAllLike(int row, int position);
+    // Writes the cells' fixes and says in the status line how many cells changed; answers that.
+    int fixCells(const QList<ObservationCell> &cells);
     // "Quedan 155 observaciones en 41 líneas. ... ¿Crear el archivo igual?"
     QString remainingObservationsQuestion() const;
     // One command of the window: an action shared by its bar button, its menu item and its keys,

@@ -1,5 +1,6 @@
 #include "ui/UnitObservaciones.h"
 
+#include "checks/CertainFixes.h"
 #include "checks/ObservationList.h"
 #include "model/RecordTable.h"
 #include "platform/ActionGuard.h"
@@ -7,6 +8,7 @@
 #include "platform/SaveTarget.h"
 #include "ui/ObservationListModel.h"
 #include "ui/widgets/DialogKit.h"
+#include "util/Regional.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,20 +56,29 @@ TFrmObservaciones::TFrmObservaciones(const RecordTable &table, const Observation
                                 QStyle::SP_DialogDiscardButton);
     connect(BitBtn1, &QPushButton::clicked, this, guardedAction(this, &TFrmObservaciones::BitBtn1Click));
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    BitBtn4 = dialogkit::button(this, "BitBtn4", QStringLiteral("Co&rregir"), QStyle::SP_DialogApplyButton);
+    BitBtn5 =
+        dialogkit::button(this, "BitBtn5", QStringLiteral("Corregir &todas"), QStyle::SP_DialogApplyButton);
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
         m_dismiss = true;
         choose(DBGrid1->currentIndex());
     });
-    // Only what the reader saw can be dismissed; what the checks find goes when the value is right.
-    const auto offerDismissal = [this] {
-        const std::optional<ObservationCell> cell = m_model->cell(DBGrid1->currentIndex().row());
-        BitBtn3->setEnabled(cell && m_table.hasNoteOn(cell->row, cell->position));
-    };
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, offerDismissal);
-    offerDismissal();
+    connect(BitBtn4, &QPushButton::clicked, this, [this] {
+        m_fix = FixChoice::Cell;
+        choose(DBGrid1->currentIndex());
+    });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] {
+        m_fix = FixChoice::AllOfKind;
+        choose(DBGrid1->currentIndex());
+    });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TFrmObservaciones::offerActions);
+    offerActions();
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(BitBtn3);
+    buttons->addWidget(BitBtn4);
+    buttons->addWidget(BitBtn5);
     buttons->addStretch(1);
     buttons->addWidget(BitBtn1);
     buttons->addWidget(BitBtn2);
@@ -92,13 +103,35 @@ bool TFrmObservaciones::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void TFrmObservaciones::offerActions()
+{
+    const std::optional<ObservationCell> cell = m_model->cell(DBGrid1->currentIndex().row());
+    // Only what the reader saw can be dismissed; what the checks find goes when the value is right.
+    BitBtn3->setEnabled(cell && m_table.hasNoteOn(cell->row, cell->position));
+    const std::optional<servicechecks::FixKind> kind =
+        cell ? certainfixes::kindAt(m_table, m_observations, cell->row, cell->position) : std::nullopt;
+    BitBtn4->setEnabled(kind.has_value());
+    BitBtn5->setEnabled(kind.has_value());
+    if (!kind) {
+        BitBtn5->setText(QStringLiteral("Corregir &todas"));
+        return;
+    }
+    // Nothing changes while the window is open, so each kind is counted once.
+    int &count = m_fixCounts[std::size_t(*kind)];
+    if (count < 0)
+        count = int(certainfixes::cellsOfKind(m_table, m_observations, *kind).size());
+    BitBtn5->setText(QStringLiteral("Corregir &todas (%1)").arg(regional::locale().toString(count)));
+}
+
 void TFrmObservaciones::choose(const QModelIndex &index)
 {
     m_chosen = m_model->cell(index.row());
-    if (m_chosen)
+    if (m_chosen) {
         accept();
-    else
+    } else {
         m_dismiss = false;
+        m_fix = FixChoice::None;
+    }
 }
 
 void TFrmObservaciones::BitBtn1Click()

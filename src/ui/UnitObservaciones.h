@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <optional>
 
 class ObservationListModel;
@@ -18,6 +19,8 @@ class RecordTable;
 // window with that cell chosen, for the listing to show it. "&Guardar lista..." asks for a file name
 // and writes the list there (observationlist::write); a failure shows its box and the window stays.
 // "&Descartar observación" closes it with the cell chosen to dismiss what the reader saw of it,
+// which the listing does. "Co&rregir" and "Corregir &todas (N)", offered where the cell has a certain
+// fix, close it with the cell chosen to write its fix, or every observation's fix of the same kind,
 // which the listing does. "&Cerrar" and Escape close it with nothing chosen. Nothing of the table
 // changes here.
 class TFrmObservaciones : public QDialog {
@@ -31,11 +34,16 @@ public:
     std::optional<ObservationCell> chosen() const { return m_chosen; }
     // Whether the chosen cell's reader note is to be dismissed rather than shown.
     bool dismissChosen() const { return m_dismiss; }
+    // Whether the chosen cell's fix is to be written, or every fix of its kind.
+    enum class FixChoice { None, Cell, AllOfKind };
+    FixChoice fixChosen() const { return m_fix; }
 
     QTableView *DBGrid1;
     QPushButton *BitBtn1; // "&Guardar lista..."
     QPushButton *BitBtn2; // "&Cerrar"
     QPushButton *BitBtn3; // "&Descartar observación"
+    QPushButton *BitBtn4; // "Co&rregir"
+    QPushButton *BitBtn5; // "Corregir &todas (N)"
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,6 +51,7 @@ protected:
 private:
     void BitBtn1Click();
     void choose(const QModelIndex &index);
+    void offerActions();
 
     const RecordTable &m_table;
     const Observations &m_observations;
@@ -50,4 +59,6 @@ private:
     ObservationListModel *m_model;
     std::optional<ObservationCell> m_chosen;
     bool m_dismiss = false;
+    FixChoice m_fix = FixChoice::None;
+    std::array<int, 4> m_fixCounts{-1, -1, -1, -1}; // per kind of fix, counted when first asked
 };

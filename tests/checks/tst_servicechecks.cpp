@@ -130,7 +130,8 @@ void TestServiceChecks::reasons_data()
                            << QByteArray("AG\xC3\x9C"
                                          "ERO")
                            << QStringLiteral(
-                                  "\"AGÃœERO\" trae un carácter escrito en UTF-8: debe ser \"AGÜERO\"");
+                                  "\"AGÃœERO\" trae un carácter escrito en UTF-8: debe ser \"AGÜERO\". "
+                                  "Corregir escribe \"AGÜERO\"");
 }
 
 void TestServiceChecks::reasons()

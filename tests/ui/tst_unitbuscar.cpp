@@ -7,6 +7,7 @@
 #include "ScriptedPlatform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,6 +35,10 @@ void TestUnitBuscar::aceptar_data()
     QTest::addRow("not in the table") << 4 << 3 << QStringLiteral("999999999") << 3 << false;
     QTest::addRow("empty field is 0, no RUT is 0") << 4 << 2 << QString() << 2 << false;
     QTest::addRow("empty table") << 0 << -1 << QStringLiteral("1000") << -1 << false;
+    QTest::addRow("with dots and check character") << 4 << 0 << QStringLiteral("3.000-K") << 2 << true;
+    QTest::addRow("as clerks copy it, blanks around") << 4 << 3 << QStringLiteral(" 2.000-5 ") << 1 << true;
+    QTest::addRow("check character left out, not a digit of the body")
+        << 4 << 0 << QStringLiteral("300-0") << 0 << false;
 }
 
 void TestUnitBuscar::aceptar()
@@ -95,7 +100,11 @@ void TestUnitBuscar::enterGoesToAceptarAndPressesIt()
     // Ten digits typed: the field takes nine.
     QTest::keyClicks(search.OvcERut, QStringLiteral("1234567890"));
     QCOMPARE(search.OvcERut->value(), QStringLiteral("123456789"));
-    search.OvcERut->setText(QStringLiteral("2000"));
+    // Pasted as clerks copy it: the check character is not searched for.
+    search.OvcERut->clear();
+    QApplication::clipboard()->setText(QStringLiteral("2.000-7"));
+    search.OvcERut->paste();
+    QCOMPARE(search.OvcERut->value(), QStringLiteral("2.000-7"));
 
     QTest::keyClick(search.OvcERut, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), search.BitBtn1);
