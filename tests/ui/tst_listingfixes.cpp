@@ -66,10 +66,7 @@ struct Listing {
     RecordTable &table() { return window.RxMem(); }
     RecordGrid *grid() const { return window.findChild<RecordGrid *>(QStringLiteral("DBGrid1")); }
     void setCurrent(int row, int position) { grid()->setCurrentIndex(grid()->model()->index(row, position)); }
-    QString status() const
-    {
-        return window.findChild<QLabel *>(QStringLiteral("StatusMensaje"))->text();
-    }
+    QString status() const { return window.findChild<QLabel *>(QStringLiteral("StatusMensaje"))->text(); }
     QByteArray written()
     {
         QBuffer buffer;
