@@ -11,6 +11,7 @@
 #include "util/Cp1252.h"
 #include "util/ProgramInfo.h"
 
+#include "LoadedListing.h"
 #include "ScriptedPlatform.h"
 #include "TestFiles.h"
 #include "TestLocale.h"
@@ -33,48 +34,18 @@ using CellTexts = QList<std::tuple<int, QByteArray, QByteArray>>; // line, field
 
 namespace {
 
-struct Listing {
-    Listing() : window(linelayout::Layout::Separated)
-    {
-        programinfo::setProgramFolder(folder.path());
-        installTestCodeTable(folder.path());
-        const QString input = folder.filePath(QStringLiteral("payroll.txt"));
-        QByteArrayList lines =
-            fileBytes(dataFile(QStringLiteral("canonical_separated_es_CL.txt"))).split('\n');
-        // An amount the reader cannot read, for an observation in that field on line 1 only.
-        QByteArrayList fields = lines[0].split(';');
-        fields[RecordTable::fieldIndex("impo_afp") - 1] = "1059396.0";
-        lines[0] = fields.join(';');
-        QVERIFY(writeFileBytes(input, lines.join('\n')));
-        window.load(input);
-        window.show();
-        loaded = written();
-    }
-    ~Listing() { programinfo::setProgramFolder(QString()); }
+// An amount the reader cannot read, for an observation in that field on line 1 only.
+QByteArray payrollFile()
+{
+    QByteArrayList lines = fileBytes(dataFile(QStringLiteral("canonical_separated_es_CL.txt"))).split('\n');
+    QByteArrayList fields = lines[0].split(';');
+    fields[RecordTable::fieldIndex("impo_afp") - 1] = "1059396.0";
+    lines[0] = fields.join(';');
+    return lines.join('\n');
+}
 
-    RecordTable &table() { return window.RxMem(); }
-    RecordGrid *grid() const { return window.findChild<RecordGrid *>(QStringLiteral("DBGrid1")); }
-    // After the rechecks the change set off.
-    QString status() const
-    {
-        QTest::qWait(0);
-        return window.findChild<QLabel *>(QStringLiteral("StatusMensaje"))->text();
-    }
-    QByteArray written()
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        declaration::write(table(), linelayout::Layout::Separated, buffer);
-        return buffer.data();
-    }
-    void trigger(const QString &text)
-    {
-        for (QAction *action : window.actions()) {
-            if (action->text().startsWith(text))
-                return action->trigger();
-        }
-        QFAIL(qPrintable(text));
-    }
+struct Listing : LoadedListing {
+    Listing() : LoadedListing(payrollFile()) {}
     QString text(int row, const QByteArray &field)
     {
         return cp1252::toUnicode(table().textAt(row, RecordTable::fieldIndex(field))).trimmed();
@@ -85,12 +56,6 @@ struct Listing {
             grid()->selectionModel()->select(grid()->model()->index(row, RecordTable::fieldIndex(field)),
                                              QItemSelectionModel::Select);
     }
-
-    TestLocale locale{"es_CL"};
-    QTemporaryDir folder;
-    ScriptedPlatform platform;
-    TFrmTarvinel window;
-    QByteArray loaded;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/UnitObservaciones.h"
 #include "util/ProgramInfo.h"
 
+#include "LoadedListing.h"
 #include "ScriptedPlatform.h"
 #include "TestFiles.h"
 #include "TestLocale.h"
@@ -41,45 +42,9 @@ QByteArray payrollFile()
     return lines.join('\n');
 }
 
-QAction *action(const QWidget &window, const QString &prefix)
-{
-    for (QAction *candidate : window.actions()) {
-        if (candidate->text().startsWith(prefix))
-            return candidate;
-    }
-    return nullptr;
-}
-
-struct Listing {
-    Listing() : window(linelayout::Layout::Separated)
-    {
-        programinfo::setProgramFolder(folder.path());
-        installTestCodeTable(folder.path());
-        QVERIFY(writeFileBytes(input(), payrollFile()));
-        window.load(input());
-        window.show();
-        loaded = written();
-    }
-    ~Listing() { programinfo::setProgramFolder(QString()); }
-
-    QString input() const { return folder.filePath(QStringLiteral("payroll.txt")); }
-    RecordTable &table() { return window.RxMem(); }
-    RecordGrid *grid() const { return window.findChild<RecordGrid *>(QStringLiteral("DBGrid1")); }
+struct Listing : LoadedListing {
+    Listing() : LoadedListing(payrollFile()) {}
     void setCurrent(int row, int position) { grid()->setCurrentIndex(grid()->model()->index(row, position)); }
-    QString status() const { return window.findChild<QLabel *>(QStringLiteral("StatusMensaje"))->text(); }
-    QByteArray written()
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        declaration::write(table(), linelayout::Layout::Separated, buffer);
-        return buffer.data();
-    }
-
-    TestLocale locale{"es_CL"};
-    QTemporaryDir folder;
-    ScriptedPlatform platform;
-    TFrmTarvinel window;
-    QByteArray loaded;
 };
 
 } // namespace
@@ -101,7 +66,7 @@ void TestListingFixes::allOfOneKindIsOneStep()
         QVERIFY(l.table().hasNoteOn(row, kImpoAfp));
 
     l.setCurrent(1, kImpoAfp);
-    action(l.window, QStringLiteral("Corregir todas"))->trigger();
+    l.action(QStringLiteral("Corregir todas"))->trigger();
     QVERIFY(l.status().endsWith(QStringLiteral("3 celdas corregidas")));
     for (int row = 0; row < lines; ++row) {
         QVERIFY(!l.table().hasNoteOn(row, kImpoAfp));
@@ -111,9 +76,9 @@ void TestListingFixes::allOfOneKindIsOneStep()
     QCOMPARE(l.table().textAt(0, kApePat), QByteArray("PE\xC3\x91"
                                                       "A"));
 
-    action(l.window, QStringLiteral("Deshacer"))->trigger();
+    l.action(QStringLiteral("Deshacer"))->trigger();
     QCOMPARE(l.written(), l.loaded);
-    action(l.window, QStringLiteral("Rehacer"))->trigger();
+    l.action(QStringLiteral("Rehacer"))->trigger();
     QVERIFY(!l.table().hasNoteOn(2, kImpoAfp));
 }
 
@@ -136,7 +101,7 @@ void TestListingFixes::oneCellFromTheList()
     QCOMPARE(l.table().textAt(2, kApePat), QByteArray("PE\xC3\x91"
                                                       "A"));
     QVERIFY(l.status().endsWith(QStringLiteral("1 celda corregida")));
-    action(l.window, QStringLiteral("Deshacer"))->trigger();
+    l.action(QStringLiteral("Deshacer"))->trigger();
     QCOMPARE(l.written(), l.loaded);
 }
 

@@ -18,6 +18,7 @@
 
 #include "CheckedLine.h"
 #include "Controls.h"
+#include "LoadedListing.h"
 #include "ScriptedPlatform.h"
 #include "SlipLines.h"
 #include "TestFiles.h"
@@ -60,45 +61,8 @@ QByteArray payrollFile()
     return lines.join('\n');
 }
 
-QAction *action(const QWidget &window, const QString &prefix)
-{
-    for (QAction *candidate : window.actions()) {
-        if (candidate->text().startsWith(prefix))
-            return candidate;
-    }
-    return nullptr;
-}
-
-struct Listing {
-    Listing() : window(linelayout::Layout::Separated)
-    {
-        programinfo::setProgramFolder(folder.path());
-        installTestCodeTable(folder.path());
-        QVERIFY(writeFileBytes(input(), payrollFile()));
-        window.load(input());
-        window.show();
-        loaded = written();
-    }
-    ~Listing() { programinfo::setProgramFolder(QString()); }
-
-    QString input() const { return folder.filePath(QStringLiteral("payroll.txt")); }
-    RecordTable &table() { return window.RxMem(); }
-    RecordGrid *grid() const { return window.findChild<RecordGrid *>(QStringLiteral("DBGrid1")); }
-    QByteArray written()
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        declaration::write(table(), linelayout::Layout::Separated, buffer);
-        return buffer.data();
-    }
-    void click(const char *button) { window.findChild<QToolButton *>(QLatin1String(button))->click(); }
-    void trigger(const QString &text) { action(window, text)->trigger(); }
-
-    TestLocale locale{"es_CL"};
-    QTemporaryDir folder;
-    ScriptedPlatform platform;
-    TFrmTarvinel window;
-    QByteArray loaded;
+struct Listing : LoadedListing {
+    Listing() : LoadedListing(payrollFile()) {}
 };
 
 using Step = std::function<void(Listing &)>;
@@ -209,7 +173,7 @@ void TestListingHistory::undoRedoEachStep()
     QFETCH(int, line);
 
     Listing l;
-    QVERIFY(!action(l.window, QStringLiteral("Deshacer"))->isEnabled());
+    QVERIFY(!l.action(QStringLiteral("Deshacer"))->isEnabled());
     step(l);
     QCOMPARE(l.platform.unexpectedModals, 0);
     for (const platform::MessageRequest &message : std::as_const(l.platform.messages))
@@ -217,15 +181,15 @@ void TestListingHistory::undoRedoEachStep()
     const QByteArray after = l.written();
     QVERIFY(after != l.loaded);
     QVERIFY(l.window.hasUnsavedChanges());
-    QCOMPARE(action(l.window, QStringLiteral("Deshacer"))->text(), QStringLiteral("Deshacer ") + name);
+    QCOMPARE(l.action(QStringLiteral("Deshacer"))->text(), QStringLiteral("Deshacer ") + name);
 
     l.trigger(QStringLiteral("Deshacer"));
     QCOMPARE(l.table().currentRow(), line);
     QCOMPARE(l.grid()->currentIndex().row(), line);
     QCOMPARE(l.written(), l.loaded); // the write walks to the last line
-    QCOMPARE(action(l.window, QStringLiteral("Rehacer"))->text(), QStringLiteral("Rehacer ") + name);
+    QCOMPARE(l.action(QStringLiteral("Rehacer"))->text(), QStringLiteral("Rehacer ") + name);
 
-    QAction *redo = action(l.window, QStringLiteral("Rehacer"));
+    QAction *redo = l.action(QStringLiteral("Rehacer"));
     QVERIFY(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     redo->trigger();
     QCOMPARE(l.table().currentRow(), std::min(line, l.table().rowCount() - 1));
@@ -244,7 +208,7 @@ void TestListingHistory::editorSavesUntouchedLineAsIs()
     QCOMPARE(l.platform.lastMessage(), QString());
     QCOMPARE(l.written(), l.loaded);
     QVERIFY(!l.window.hasUnsavedChanges());
-    QVERIFY(!action(l.window, QStringLiteral("Deshacer"))->isEnabled());
+    QVERIFY(!l.action(QStringLiteral("Deshacer"))->isEnabled());
 }
 
 void TestListingHistory::readerNoteStaysUntilChangedOrDismissed()
@@ -385,7 +349,13 @@ void TestListingHistory::realignSlippedColumns()
     window.load(path);
     window.show();
     const QByteArray loaded = written(window.RxMem());
-    QAction *realinear = action(window, QStringLiteral("Realinear"));
+    const auto action = [&window](const QString &text) {
+        const QList<QAction *> actions = window.actions();
+        return *std::find_if(actions.begin(), actions.end(), [&text](const QAction *candidate) {
+            return candidate->text().startsWith(text);
+        });
+    };
+    QAction *realinear = action(QStringLiteral("Realinear"));
     QTRY_VERIFY(realinear->isEnabled());
     QCOMPARE(window.fileNotes().constLast().kind, FileNote::Kind::ColumnSlip);
 
@@ -394,7 +364,7 @@ void TestListingHistory::realignSlippedColumns()
     QVERIFY(platform.lastMessage().endsWith(QStringLiteral("¿Realinear 12 líneas?")));
     QCOMPARE(written(window.RxMem()), written(expected));
     QVERIFY(!realinear->isEnabled());
-    action(window, QStringLiteral("Deshacer"))->trigger();
+    action(QStringLiteral("Deshacer"))->trigger();
     QCOMPARE(written(window.RxMem()), loaded);
     programinfo::setProgramFolder(QString());
 }
