@@ -572,7 +572,7 @@ void TFrmTarvinel::forgetSlip()
 
 void TFrmTarvinel::Realinear1Click()
 {
-    if (!m_slip || m_table.rowCount() <= m_slip->rows.back())
+    if (!m_slip || m_slip->rows.empty() || m_table.rowCount() <= m_slip->rows.back())
         return;
     QStringList question{slips::noteText(*m_slip), slips::exampleText(*m_slip)};
     if (const QString dropped = slips::droppedText(*m_slip); !dropped.isEmpty())
