@@ -6,6 +6,7 @@
 #include "ui/RecordGridDelegate.h"
 #include "ui/RecordTableModel.h"
 
+#include <QAbstractProxyModel>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -107,12 +108,14 @@ private:
     RecordGrid &m_grid;
 };
 
-RecordGrid::RecordGrid(RecordTableModel &model, QWidget *parent) : QTableView(parent), m_model(model)
+RecordGrid::RecordGrid(RecordTableModel &model, QWidget *parent, QAbstractProxyModel *lines)
+    : QTableView(parent), m_model(model), m_lines(lines)
 {
+    QAbstractItemModel *shown = m_lines ? static_cast<QAbstractItemModel *>(m_lines) : &m_model;
     configureView(*this);
     m_delegate = new RecordGridDelegate(this);
     setItemDelegate(m_delegate);
-    setModel(&m_model);
+    setModel(shown);
     const int markerWidth = fontMetrics().horizontalAdvance(QStringLiteral("▶")) + 10;
     verticalHeader()->setFixedWidth(std::max(16, markerWidth));
 
@@ -121,7 +124,7 @@ RecordGrid::RecordGrid(RecordTableModel &model, QWidget *parent) : QTableView(pa
     m_frozen->setObjectName(QStringLiteral("DBGrid1Frozen"));
     m_frozenDelegate = new RecordGridDelegate(m_frozen);
     m_frozen->setItemDelegate(m_frozenDelegate);
-    m_frozen->setModel(&m_model);
+    m_frozen->setModel(shown);
     QItemSelectionModel *unused = m_frozen->selectionModel();
     m_frozen->setSelectionModel(selectionModel());
     delete unused;
@@ -162,6 +165,11 @@ RecordGrid::RecordGrid(RecordTableModel &model, QWidget *parent) : QTableView(pa
     connect(&m_model, &QAbstractItemModel::rowsInserted, this, followAfterRows);
     connect(&m_model, &QAbstractItemModel::rowsInserted, this, &RecordGrid::fitLineNumbers);
     connect(&m_model, &QAbstractItemModel::rowsRemoved, this, followAfterRows);
+    if (m_lines) {
+        connect(m_lines, &QAbstractItemModel::layoutChanged, this, &RecordGrid::onLinesChanged);
+        connect(m_lines, &QAbstractItemModel::rowsRemoved, this, &RecordGrid::onLinesChanged);
+        connect(m_lines, &QAbstractItemModel::rowsInserted, this, &RecordGrid::onLinesChanged);
+    }
 
     m_frozen->show();
     updateFrozenGeometry();
@@ -169,6 +177,35 @@ RecordGrid::RecordGrid(RecordTableModel &model, QWidget *parent) : QTableView(pa
 }
 
 RecordGrid::~RecordGrid() = default;
+
+int RecordGrid::tableRow(const QModelIndex &shown) const
+{
+    if (!shown.isValid())
+        return -1;
+    return m_lines ? m_lines->mapToSource(shown).row() : shown.row();
+}
+
+QModelIndex RecordGrid::currentCell() const
+{
+    const QModelIndex current = currentIndex();
+    return m_lines ? m_lines->mapToSource(current) : current;
+}
+
+QModelIndexList RecordGrid::selectedCells() const
+{
+    QModelIndexList cells = selectionModel()->selectedIndexes();
+    if (m_lines) {
+        for (QModelIndex &cell : cells)
+            cell = m_lines->mapToSource(cell);
+    }
+    return cells;
+}
+
+QModelIndex RecordGrid::shownCell(int row, int column) const
+{
+    const QModelIndex cell = m_model.index(row, column);
+    return m_lines ? m_lines->mapFromSource(cell) : cell;
+}
 
 QTableView *RecordGrid::frozenView() const
 {
@@ -223,7 +260,7 @@ void RecordGrid::continueFromFrozen(QAbstractItemDelegate::EndEditHint hint)
 
 void RecordGrid::showCell(int row, int column)
 {
-    const QModelIndex index = m_model.index(row, column);
+    const QModelIndex index = shownCell(row, column);
     if (!index.isValid() || !finishEditing())
         return;
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
@@ -235,15 +272,24 @@ bool RecordGrid::showObservation(bool forward)
     const Observations *observations = m_model.observations();
     if (!observations)
         return false;
-    const QModelIndex current = currentIndex();
+    const QModelIndex current = currentCell();
     const int row = current.isValid() ? current.row() : -1;
     const int column = current.isValid() ? current.column() : 0;
-    const std::optional<ObservationCell> cell =
-        forward ? observations->next(row, column) : observations->previous(row, column);
-    if (!cell)
-        return false;
-    showCell(cell->row, cell->position);
-    return true;
+    const auto step = [&](int from, int position) {
+        return forward ? observations->next(from, position) : observations->previous(from, position);
+    };
+    // Only the lines shown: past the others, until the search comes round to where it began.
+    const std::optional<ObservationCell> first = step(row, column);
+    for (std::optional<ObservationCell> cell = first; cell;) {
+        if (shownCell(cell->row, cell->position).isValid()) {
+            showCell(cell->row, cell->position);
+            return true;
+        }
+        cell = step(cell->row, cell->position);
+        if (cell == first)
+            break;
+    }
+    return false;
 }
 
 void RecordGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
@@ -311,7 +357,7 @@ void RecordGrid::revealCurrentLine()
 {
     const QModelIndex current = currentIndex();
     if (current.isValid())
-        scrollTo(m_model.index(current.row(), 0)); // the line, keeping the sideways scroll
+        scrollTo(model()->index(current.row(), 0)); // the line, keeping the sideways scroll
 }
 
 void RecordGrid::updateGeometries()
@@ -361,20 +407,21 @@ void RecordGrid::onCurrentCellChanged(const QModelIndex &current)
     if (m_following || m_model.isFollowingTable() || !current.isValid())
         return;
     RecordTable &table = m_model.table();
-    if (current.row() != table.currentRow())
-        table.moveTo(current.row());
+    if (const int row = tableRow(current); row != table.currentRow())
+        table.moveTo(row);
 }
 
 void RecordGrid::followTable(int row)
 {
-    if (row < 0 || row >= m_model.rowCount() || currentIndex().row() == row)
+    const QModelIndex shown = shownCell(row, m_column);
+    if (row < 0 || row >= m_model.rowCount() || !shown.isValid() || tableRow(currentIndex()) == row)
         return;
     // The table moved by itself: an editor still open belongs to the line it left, and storing it
     // now would move the table back. The window's actions store it before they move the table.
     m_delegate->discardEditing();
     m_frozenDelegate->discardEditing();
     const QScopedValueRollback following(m_following, true);
-    selectionModel()->setCurrentIndex(m_model.index(row, m_column), QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect);
 }
 
 void RecordGrid::fitLineNumbers()
@@ -392,4 +439,24 @@ void RecordGrid::onModelReset()
     fitLineNumbers();
     m_frozen->setColumnWidth(0, columnWidth(0));
     followTable(m_model.table().currentRow());
+}
+
+void RecordGrid::onLinesChanged()
+{
+    const int row = m_model.table().currentRow();
+    if (tableRow(currentIndex()) == row && row >= 0)
+        return;
+    if (shownCell(row, m_column).isValid()) {
+        followTable(row);
+        return;
+    }
+    const int count = model()->rowCount();
+    if (count == 0)
+        return;
+    int next = 0;
+    while (next < count - 1 && tableRow(model()->index(next, 0)) < row)
+        ++next;
+    // Moves the table to the line now current.
+    selectionModel()->setCurrentIndex(model()->index(next, m_column), QItemSelectionModel::ClearAndSelect);
+    revealCurrentLine();
 }

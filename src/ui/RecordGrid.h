@@ -2,6 +2,7 @@
 
 #include <QTableView>
 
+class QAbstractProxyModel;
 class RecordGridDelegate;
 class RecordGridFrozenView;
 class RecordTableModel;
@@ -15,15 +16,25 @@ class RecordTableModel;
 // grid is shown or resized and after every move of the table. Enter stores the pending line; a
 // value the field refuses keeps the cell where it is.
 //
+// Given a proxy over the model, the grid shows the proxy's lines; every row it takes or gives
+// (showCell, currentCell, selectedCells, the table's current row) is a line of the table.
+//
 // Sized for 100 000 lines: fixed row heights and no sizing of any header to its contents.
 class RecordGrid : public QTableView {
     Q_OBJECT
 
 public:
-    explicit RecordGrid(RecordTableModel &model, QWidget *parent = nullptr);
+    explicit RecordGrid(RecordTableModel &model, QWidget *parent = nullptr,
+                        QAbstractProxyModel *lines = nullptr);
     ~RecordGrid() override;
 
     RecordTableModel &recordModel() const { return m_model; }
+    // The current cell and the selected cells as cells of the table, whatever lines are shown.
+    QModelIndex currentCell() const;
+    QModelIndexList selectedCells() const;
+    // The shown cell of the table's cell (row, column); invalid when the line is not shown.
+    QModelIndex shownCell(int row, int column) const;
+
     // The view that holds "N°" in view.
     QTableView *frozenView() const;
     // The open cell editor of either view, or nullptr.
@@ -65,11 +76,16 @@ private:
     void onCurrentCellChanged(const QModelIndex &current);
     void followTable(int row);
     void onModelReset();
+    // The shown lines changed: the current cell stays on the table's current line, or on the next
+    // line shown when that one is not.
+    void onLinesChanged();
+    int tableRow(const QModelIndex &shown) const;
     // Carries on in this view after the frozen view closed its editor with a move to the next cell.
     void continueFromFrozen(QAbstractItemDelegate::EndEditHint hint);
     QAbstractItemDelegate::EndEditHint hintAfterStore(QAbstractItemDelegate::EndEditHint hint) const;
 
     RecordTableModel &m_model;
+    QAbstractProxyModel *m_lines = nullptr;
     RecordGridDelegate *m_delegate = nullptr;
     RecordGridDelegate *m_frozenDelegate = nullptr;
     RecordGridFrozenView *m_frozen = nullptr;

@@ -16,6 +16,7 @@
 #include "ui/GridClipboard.h"
 #include "ui/HelpWindow.h"
 #include "ui/ObservationStatus.h"
+#include "ui/ObservedLinesFilter.h"
 #include "ui/Pictures.h"
 #include "ui/RecordGrid.h"
 #include "ui/RecordTableModel.h"
@@ -124,13 +125,19 @@ void TFrmTarvinel::buildControls()
 
     m_model = std::make_unique<RecordTableModel>(m_table);
     m_model->setObservations(&m_observations);
-    DBGrid1 = std::make_unique<RecordGrid>(*m_model, this);
+    m_lines = std::make_unique<ObservedLinesFilter>(*m_model, m_observations);
+    DBGrid1 = std::make_unique<RecordGrid>(*m_model, this, m_lines.get());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     outer->addWidget(DBGrid1.get(), 1);
     auto *statusLine = new QHBoxLayout;
     m_status = new ObservationStatus(m_table, m_observations, this);
     statusLine->addWidget(m_status);
+    m_shownLines = new QLabel(this);
+    m_shownLines->setObjectName(QStringLiteral("StatusFiltro"));
+    m_shownLines->setContentsMargins(6, 2, 6, 2);
+    m_shownLines->hide();
+    statusLine->addWidget(m_shownLines);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("StatusMensaje"));
     m_message->setContentsMargins(6, 2, 6, 2);
@@ -190,6 +197,10 @@ void TFrmTarvinel::buildControls()
                                 QKeySequence(Qt::Key_F9));
     QAction *corregirTodas = command(&TFrmTarvinel::CorregirTodas1Click, QStringLiteral("Corregir todas"),
                                      QString(), QIcon(), QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    m_soloObservadas =
+        command(&TFrmTarvinel::SoloObservadas1Click, QStringLiteral("Sólo líneas con observaciones"),
+                QString(), QIcon(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    m_soloObservadas->setCheckable(true);
     const auto stepText = [](QAction *action, const QString &verb) {
         return [action, verb](const QString &step) {
             action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
@@ -228,9 +239,11 @@ void TFrmTarvinel::buildControls()
     PopupMenu1->addActions({buscar, observaciones, descartar, m_realinear});
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({corregir, corregirTodas});
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(m_soloObservadas);
     // Offered only where the reader noted something of the cell, or where the cell has a fix.
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this, descartar, corregir, corregirTodas] {
-        const QModelIndex cell = DBGrid1->currentIndex();
+        const QModelIndex cell = DBGrid1->currentCell();
         descartar->setEnabled(cell.isValid() && m_table.hasNoteOn(cell.row(), cell.column()));
         const std::optional<servicechecks::FixKind> kind =
             cell.isValid() ? certainfixes::kindAt(m_table, m_observations, cell.row(), cell.column())
@@ -257,8 +270,12 @@ void TFrmTarvinel::buildControls()
     }
 
     connect(DBGrid1.get(), &QAbstractItemView::doubleClicked, modificar, &QAction::trigger);
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_lines.get(), signal, this, &TFrmTarvinel::showShownLines);
+    connect(m_lines.get(), &QAbstractItemModel::layoutChanged, this, &TFrmTarvinel::showShownLines);
+    connect(m_lines.get(), &QAbstractItemModel::modelReset, this, &TFrmTarvinel::showShownLines);
     connect(m_history, &TableHistory::stepApplied, this, [this](int row, int position) {
-        DBGrid1->showCell(row, position >= 0 ? position : std::max(DBGrid1->currentIndex().column(), 1));
+        DBGrid1->showCell(row, position >= 0 ? position : std::max(DBGrid1->currentCell().column(), 1));
     });
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TFrmTarvinel::showCurrentReason);
@@ -430,7 +447,7 @@ void TFrmTarvinel::SpeedButton5Click()
 void TFrmTarvinel::SpeedButton6Click()
 {
     auto editor = std::make_unique<TFrmDatosTarvinel>(m_table, /*ModoAgregar=*/false, this);
-    if (const QModelIndex cell = DBGrid1->currentIndex(); cell.isValid())
+    if (const QModelIndex cell = DBGrid1->currentCell(); cell.isValid())
         editor->showObservations(m_observations, cell.column());
     platform::current().showModal(*editor);
     m_history->record(QStringLiteral("Modificar la línea %1").arg(m_table.currentRow() + 1));
@@ -545,7 +562,7 @@ void TFrmTarvinel::Rehacer1Click()
 
 void TFrmTarvinel::Descartar1Click()
 {
-    const QModelIndex cell = DBGrid1->currentIndex();
+    const QModelIndex cell = DBGrid1->currentCell();
     if (cell.isValid())
         dismissNote(cell.row(), cell.column());
 }
@@ -606,14 +623,14 @@ void TFrmTarvinel::tell(const QString &text)
 void TFrmTarvinel::showCurrentReason()
 {
     m_told = false;
-    const QModelIndex cell = DBGrid1->currentIndex();
+    const QModelIndex cell = DBGrid1->currentCell();
     m_message->setText(cell.isValid() ? m_observations.reason(cell.row(), cell.column()) : QString());
 }
 
 std::vector<int> TFrmTarvinel::selectedRows() const
 {
     std::vector<int> rows;
-    for (const QModelIndex &index : DBGrid1->selectionModel()->selectedIndexes())
+    for (const QModelIndex &index : DBGrid1->selectedCells())
         rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -622,7 +639,7 @@ std::vector<int> TFrmTarvinel::selectedRows() const
 
 void TFrmTarvinel::Reemplazar1Click()
 {
-    const QModelIndex cell = DBGrid1->currentIndex();
+    const QModelIndex cell = DBGrid1->currentCell();
     TFrmReemplazar replace(m_table, m_layout, m_observations, selectedRows(),
                            cell.isValid() ? cell.column() : 1, this);
     if (platform::current().showModal(replace) != QDialog::Accepted)
@@ -636,20 +653,20 @@ void TFrmTarvinel::Reemplazar1Click()
 
 void TFrmTarvinel::Copiar1Click()
 {
-    QModelIndexList selected = DBGrid1->selectionModel()->selectedIndexes();
-    if (selected.isEmpty() && DBGrid1->currentIndex().isValid())
-        selected.append(DBGrid1->currentIndex());
+    QModelIndexList selected = DBGrid1->selectedCells();
+    if (selected.isEmpty() && DBGrid1->currentCell().isValid())
+        selected.append(DBGrid1->currentCell());
     QGuiApplication::clipboard()->setText(gridclipboard::copied(m_table, selected));
 }
 
 void TFrmTarvinel::Pegar1Click()
 {
-    const QModelIndex current = DBGrid1->currentIndex();
+    const QModelIndex current = DBGrid1->currentCell();
     std::vector<cellentry::CellValue> cells;
     try {
         cells = gridclipboard::pasted(m_table, m_layout, QGuiApplication::clipboard()->text(),
-                                      DBGrid1->selectionModel()->selectedIndexes(),
-                                      current.isValid() ? current.row() : -1, current.column());
+                                      DBGrid1->selectedCells(), current.isValid() ? current.row() : -1,
+                                      current.column());
     } catch (const AppError &refused) {
         tell(refused.message());
         return;
@@ -662,16 +679,33 @@ void TFrmTarvinel::Pegar1Click()
     tell(QStringLiteral("Pegar: %1").arg(linesChanged(changed)));
 }
 
+void TFrmTarvinel::SoloObservadas1Click()
+{
+    m_lines->setObservedOnly(m_soloObservadas->isChecked());
+    showShownLines();
+}
+
+void TFrmTarvinel::showShownLines()
+{
+    m_shownLines->setVisible(m_lines->observedOnly());
+    if (m_lines->observedOnly()) {
+        const QLocale &locale = regional::locale();
+        m_shownLines->setText(
+            QStringLiteral("mostrando %1 de %2 líneas")
+                .arg(locale.toString(m_lines->rowCount()), locale.toString(m_table.rowCount())));
+    }
+}
+
 void TFrmTarvinel::Corregir1Click()
 {
-    const QModelIndex cell = DBGrid1->currentIndex();
+    const QModelIndex cell = DBGrid1->currentCell();
     if (cell.isValid())
         fixCell(cell.row(), cell.column());
 }
 
 void TFrmTarvinel::CorregirTodas1Click()
 {
-    const QModelIndex cell = DBGrid1->currentIndex();
+    const QModelIndex cell = DBGrid1->currentCell();
     if (cell.isValid())
         fixAllLike(cell.row(), cell.column());
 }

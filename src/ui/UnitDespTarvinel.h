@@ -17,7 +17,7 @@
 
 class QAction;
 class QMenu;
-class ObservationStatus;
+class ObservedLinesFilter;
 class QToolButton;
 class QLabel;
 class ObservationStatus;
@@ -37,7 +37,9 @@ class TableHistory;
 // code tables of Tarvinel.cfg as it is when the window is made and after each code-table edit); the
 // status line under the grid counts them and "O&bservaciones" lists them. "Corregir" (F9) writes the
 // current cell's certain fix, "Corregir todas (N)" (Shift+F9) every observation's fix of the same kind,
-// each as one step; the status line says how many cells changed.
+// each as one step; the status line says how many cells changed. "Sólo líneas con observaciones"
+// (Ctrl+Shift+O) shows only the lines with an observation, each with its own "N°"; F8 moves among
+// them and the status line says how many are shown. The file written holds every line.
 //
 // Every change to the lines is one step of the window's history: "Deshacer" (Ctrl+Z) and "Rehacer"
 // (Ctrl+Y, Ctrl+Shift+Z) take it back and do it again, the line it touched made current. Closing
@@ -81,29 +83,30 @@ protected:
 private:
     // The commands' handlers. Each runs from its action (see command()), after any pending grid edit
     // has been stored, inside the error boundary.
-    void SpeedButton1Click();   // "Crear &Arch."
-    void SpeedButton3Click();   // "&Tarvinel"
-    void SpeedButton5Click();   // "E&xcel"
-    void SpeedButton6Click();   // "&Modificar", grid menu "Modificar", double click
-    void SpeedButton7Click();   // "&Eliminar", grid menu "Eliminar"
-    void SpeedButton2Click();   // "C&ódigos"
-    void SpeedButton9Click();   // "Masi&va"
-    void SpeedButton11Click();  // "2° Contra."
-    void SpeedButton8Click();   // help, F1
-    void SpeedButton10Click();  // About
-    void SpeedButton4Click();   // close
-    void Agregar1Click();       // grid menu "Agregar"
-    void Buscar1Click();        // grid menu "Buscar"
-    void Observaciones1Click(); // "O&bservaciones", grid menu "Observaciones"
-    void Deshacer1Click();      // grid menu "Deshacer", Ctrl+Z
-    void Rehacer1Click();       // grid menu "Rehacer", Ctrl+Y
-    void Descartar1Click();     // grid menu "Descartar observación"
-    void Realinear1Click();     // grid menu "Realinear", offered when a column slip was found
-    void Reemplazar1Click();    // grid menu "Reemplazar", Ctrl+H
-    void Copiar1Click();        // grid menu "Copiar", Ctrl+C
-    void Pegar1Click();         // grid menu "Pegar", Ctrl+V
-    void Corregir1Click();      // grid menu "Corregir", F9
-    void CorregirTodas1Click(); // grid menu "Corregir todas (N)", Shift+F9
+    void SpeedButton1Click();    // "Crear &Arch."
+    void SpeedButton3Click();    // "&Tarvinel"
+    void SpeedButton5Click();    // "E&xcel"
+    void SpeedButton6Click();    // "&Modificar", grid menu "Modificar", double click
+    void SpeedButton7Click();    // "&Eliminar", grid menu "Eliminar"
+    void SpeedButton2Click();    // "C&ódigos"
+    void SpeedButton9Click();    // "Masi&va"
+    void SpeedButton11Click();   // "2° Contra."
+    void SpeedButton8Click();    // help, F1
+    void SpeedButton10Click();   // About
+    void SpeedButton4Click();    // close
+    void Agregar1Click();        // grid menu "Agregar"
+    void Buscar1Click();         // grid menu "Buscar"
+    void Observaciones1Click();  // "O&bservaciones", grid menu "Observaciones"
+    void Deshacer1Click();       // grid menu "Deshacer", Ctrl+Z
+    void Rehacer1Click();        // grid menu "Rehacer", Ctrl+Y
+    void Descartar1Click();      // grid menu "Descartar observación"
+    void Realinear1Click();      // grid menu "Realinear", offered when a column slip was found
+    void Reemplazar1Click();     // grid menu "Reemplazar", Ctrl+H
+    void Copiar1Click();         // grid menu "Copiar", Ctrl+C
+    void Pegar1Click();          // grid menu "Pegar", Ctrl+V
+    void Corregir1Click();       // grid menu "Corregir", F9
+    void CorregirTodas1Click();  // grid menu "Corregir todas (N)", Shift+F9
+    void SoloObservadas1Click(); // grid menu "Sólo líneas con observaciones", Ctrl+Shift+O
     void CodeMenuItemClick(int item);
     void DBGrid1ContextMenu(const QPoint &pos);
 
@@ -117,6 +120,8 @@ private:
     void tell(const QString &text);
     // The current cell's reason in the status line, when it has one.
     void showCurrentReason();
+    // "mostrando 12 de 100.000 líneas" while only some lines are shown.
+    void showShownLines();
     // The lines with a selected cell, in order.
     std::vector<int> selectedRows() const;
     // Dismisses what the reader saw of the cell, as one step.
@@ -147,6 +152,7 @@ private:
     // Held here rather than left to the window's children, which outlive every member: declared
     // after the table, the grid goes before its model and the model before the table they read.
     std::unique_ptr<RecordTableModel> m_model;
+    std::unique_ptr<ObservedLinesFilter> m_lines;
     std::unique_ptr<RecordGrid> DBGrid1;
     QWidget *Panel1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
@@ -160,5 +166,7 @@ private:
     QString m_path; // the file read
     std::optional<slips::SlipFinding> m_slip;
     QAction *m_realinear = nullptr;
+    QAction *m_soloObservadas = nullptr;
+    QLabel *m_shownLines = nullptr; // the status line's count of the lines shown, while filtered
     bool m_shown = false;
 };

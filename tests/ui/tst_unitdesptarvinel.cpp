@@ -266,14 +266,26 @@ void TestUnitDespTarvinel::gridMenu()
     QStringList texts;
     for (const QAction *action : menu->actions())
         texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(texts,
-             QStringList({QStringLiteral("Modificar"), QStringLiteral("Eliminar"), QStringLiteral("Agregar"),
-                          QStringLiteral("-"), QStringLiteral("Deshacer"), QStringLiteral("Rehacer"),
-                          QStringLiteral("-"), QStringLiteral("Copiar"), QStringLiteral("Pegar"),
-                          QStringLiteral("Reemplazar"), QStringLiteral("-"), QStringLiteral("Buscar"),
-                          QStringLiteral("Observaciones"), QStringLiteral("Descartar observación"),
-                          QStringLiteral("Realinear"), QStringLiteral("-"), QStringLiteral("Corregir"),
-                          QStringLiteral("Corregir todas")}));
+    QCOMPARE(texts, QStringList({QStringLiteral("Modificar"),
+                                 QStringLiteral("Eliminar"),
+                                 QStringLiteral("Agregar"),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("Deshacer"),
+                                 QStringLiteral("Rehacer"),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("Copiar"),
+                                 QStringLiteral("Pegar"),
+                                 QStringLiteral("Reemplazar"),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("Buscar"),
+                                 QStringLiteral("Observaciones"),
+                                 QStringLiteral("Descartar observación"),
+                                 QStringLiteral("Realinear"),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("Corregir"),
+                                 QStringLiteral("Corregir todas"),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("Sólo líneas con observaciones")}));
     QCOMPARE(l.grid()->contextMenuPolicy(), Qt::CustomContextMenu);
 
     // "Eliminar" is the button's action.
