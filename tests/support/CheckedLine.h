@@ -24,6 +24,20 @@ inline std::array<QList<QByteArray>, codesections::kCount> testCodeTableEntries(
     }};
 }
 
+// The same tables as a code-table file.
+inline QByteArray testCodeTableFile()
+{
+    QByteArray file;
+    const auto tables = testCodeTableEntries();
+    for (int section = 0; section < codesections::kCount; ++section) {
+        file += '[' + QByteArray(codesections::at(section).name) + "]\r\n";
+        const QList<QByteArray> &entries = tables[std::size_t(section)];
+        for (qsizetype entry = 0; entry < entries.size(); ++entry)
+            file += entries[entry] + '=' + QByteArray::number(entry) + "\r\n";
+    }
+    return file;
+}
+
 inline CodeTables testCodeTables()
 {
     return CodeTables(testCodeTableEntries());

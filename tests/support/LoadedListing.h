@@ -18,12 +18,12 @@
 #include <QToolButton>
 
 // A listing window of the separated layout that has read `file` as the clerk opens it, under es_CL
-// with the test code tables, and the lines as they were then written to bytes.
+// with the code-table file `codes` (the tests' own by default), and the lines as they were then
+// written to bytes.
 struct LoadedListing {
-    explicit LoadedListing(const QByteArray &file) : window(linelayout::Layout::Separated)
+    explicit LoadedListing(const QByteArray &file, const QByteArray &codes = fileBytes(testCodeTablePath()))
+        : installed(install(folder, codes)), window(linelayout::Layout::Separated)
     {
-        programinfo::setProgramFolder(folder.path());
-        installTestCodeTable(folder.path());
         writeFileBytes(input(), file);
         window.load(input());
         window.show();
@@ -66,8 +66,16 @@ struct LoadedListing {
         return window.findChild<QLabel *>(QStringLiteral("StatusMensaje"))->text();
     }
 
+    // The program's folder holds the code tables before the window reads them, as it is made.
+    static bool install(const QTemporaryDir &folder, const QByteArray &codes)
+    {
+        programinfo::setProgramFolder(folder.path());
+        return writeFileBytes(folder.filePath(QStringLiteral("Tarvinel.cfg")), codes);
+    }
+
     TestLocale locale{"es_CL"};
     QTemporaryDir folder;
+    bool installed;
     ScriptedPlatform platform;
     TFrmTarvinel window;
     QByteArray loaded;

@@ -36,10 +36,8 @@ QByteArray fileWithFaults()
 }
 
 struct Listing : LoadedListing {
-    Listing() : LoadedListing(fileWithFaults())
+    Listing() : LoadedListing(fileWithFaults(), testCodeTableFile())
     {
-        // The window read its code tables before the fixture installed the test's.
-        const_cast<Observations *>(grid()->recordModel().observations())->setCodeTables(testCodeTables());
         trigger(QStringLiteral("Sólo líneas con observaciones"));
     }
     QAbstractItemModel &shown() const { return *grid()->model(); }

@@ -311,18 +311,6 @@ void TestListingHistory::replacingAFileAsks()
 // load, realigned in one step that undoes to the file as read.
 void TestListingHistory::realignSlippedColumns()
 {
-    TestLocale locale("es_CL");
-    QTemporaryDir folder;
-    programinfo::setProgramFolder(folder.path());
-    QByteArray codes;
-    const auto tables = testCodeTableEntries();
-    for (int section = 0; section < codesections::kCount; ++section) {
-        codes += '[' + QByteArray(codesections::at(section).name) + "]\r\n";
-        const QList<QByteArray> &entries = tables[std::size_t(section)];
-        for (qsizetype entry = 0; entry < entries.size(); ++entry)
-            codes += entries[entry] + '=' + QByteArray::number(entry) + "\r\n";
-    }
-    QVERIFY(writeFileBytes(folder.filePath(QStringLiteral("Tarvinel.cfg")), codes));
     const Planted planted{44, 54, 1, true};
     std::vector<linelayout::FieldTexts> slippedLines;
     std::vector<linelayout::FieldTexts> realignedLines;
@@ -330,43 +318,19 @@ void TestListingHistory::realignSlippedColumns()
         slippedLines.push_back(slipped(cleanTexts(i), planted));
         realignedLines.push_back(recoverable(cleanTexts(i), planted));
     }
-    const QString path = folder.filePath(QStringLiteral("slipped.txt"));
-    QVERIFY(writeFileBytes(path, fileOf(slippedLines)));
-    const auto written = [](RecordTable &table) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        declaration::write(table, linelayout::Layout::Separated, buffer);
-        return buffer.data();
-    };
-    RecordTable expected;
-    QBuffer realigned;
-    realigned.setData(fileOf(realignedLines));
-    realigned.open(QIODevice::ReadOnly);
-    declaration::read(realigned, linelayout::Layout::Separated, expected);
-
-    ScriptedPlatform platform;
-    TFrmTarvinel window(linelayout::Layout::Separated);
-    window.load(path);
-    window.show();
-    const QByteArray loaded = written(window.RxMem());
-    const auto action = [&window](const QString &text) {
-        const QList<QAction *> actions = window.actions();
-        return *std::find_if(actions.begin(), actions.end(), [&text](const QAction *candidate) {
-            return candidate->text().startsWith(text);
-        });
-    };
-    QAction *realinear = action(QStringLiteral("Realinear"));
+    LoadedListing expected(fileOf(realignedLines), testCodeTableFile());
+    LoadedListing l(fileOf(slippedLines), testCodeTableFile());
+    QAction *realinear = l.action(QStringLiteral("Realinear"));
     QTRY_VERIFY(realinear->isEnabled());
-    QCOMPARE(window.fileNotes().constLast().kind, FileNote::Kind::ColumnSlip);
+    QCOMPARE(l.window.fileNotes().constLast().kind, FileNote::Kind::ColumnSlip);
 
-    platform.answers.enqueue(Answer::Ok);
+    l.platform.answers.enqueue(Answer::Ok);
     realinear->trigger();
-    QVERIFY(platform.lastMessage().endsWith(QStringLiteral("¿Realinear 12 líneas?")));
-    QCOMPARE(written(window.RxMem()), written(expected));
+    QVERIFY(l.platform.lastMessage().endsWith(QStringLiteral("¿Realinear 12 líneas?")));
+    QCOMPARE(l.written(), expected.loaded);
     QVERIFY(!realinear->isEnabled());
-    action(QStringLiteral("Deshacer"))->trigger();
-    QCOMPARE(written(window.RxMem()), loaded);
-    programinfo::setProgramFolder(QString());
+    l.trigger(QStringLiteral("Deshacer"));
+    QCOMPARE(l.written(), l.loaded);
 }
 
 QTEST_MAIN(TestListingHistory)
