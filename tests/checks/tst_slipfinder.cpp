@@ -129,13 +129,8 @@ void TestSlipFinder::plantedSlipIsFoundAndRealigned_data()
 void TestSlipFinder::plantedSlipIsFoundAndRealigned()
 {
     QFETCH(Planted, planted);
-    std::vector<linelayout::FieldTexts> slippedLines;
-    std::vector<linelayout::FieldTexts> expectedLines;
-    for (const linelayout::FieldTexts &clean : cleanLines(kLines)) {
-        slippedLines.push_back(slipped(clean, planted));
-        expectedLines.push_back(recoverable(clean, planted));
-    }
-    const QByteArray bytes = fileOf(slippedLines);
+    const PlantedFiles files = plantedFiles(cleanLines(kLines), planted);
+    const QByteArray &bytes = files.slipped;
     const std::optional<slips::SlipFinding> finding = findIn(bytes);
     QVERIFY(finding);
     const slips::Slip &slip = finding->slip;
@@ -147,7 +142,7 @@ void TestSlipFinder::plantedSlipIsFoundAndRealigned()
     load(bytes, table);
     QCOMPARE(slips::realign(table, *finding), kLines);
     RecordTable expected;
-    load(fileOf(expectedLines), expected);
+    load(files.realigned, expected);
     QCOMPARE(
         firstDifference(table, expected, std::min(slip.from, planted.from), std::max(slip.to, planted.to)),
         QByteArray());
@@ -157,13 +152,8 @@ void TestSlipFinder::stretchOfAmountsMovesNoCorrectCell()
 {
     // Amounts from 84 to 94 fit one field as well as the next, so the stretch may end early.
     const Planted planted{75, 90, 1, true};
-    std::vector<linelayout::FieldTexts> slippedLines;
-    std::vector<linelayout::FieldTexts> expectedLines;
-    for (const linelayout::FieldTexts &clean : cleanLines(kLines)) {
-        slippedLines.push_back(slipped(clean, planted));
-        expectedLines.push_back(recoverable(clean, planted));
-    }
-    const QByteArray bytes = fileOf(slippedLines);
+    const PlantedFiles files = plantedFiles(cleanLines(kLines), planted);
+    const QByteArray &bytes = files.slipped;
     const std::optional<slips::SlipFinding> finding = findIn(bytes);
     QVERIFY(finding);
     RecordTable table;
@@ -171,7 +161,7 @@ void TestSlipFinder::stretchOfAmountsMovesNoCorrectCell()
     RecordTable before;
     load(bytes, before);
     RecordTable expected;
-    load(fileOf(expectedLines), expected);
+    load(files.realigned, expected);
     slips::realign(table, *finding);
     for (int row = 0; row < table.rowCount(); ++row) {
         for (int p = 1; p <= catalogue::kLineFieldCount; ++p) {

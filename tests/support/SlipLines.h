@@ -172,3 +172,21 @@ inline QByteArray fileOf(const std::vector<linelayout::FieldTexts> &lines)
     }
     return bytes;
 }
+
+// The file of `clean` lines with the slip planted in every line, and the file the realignment can
+// give back.
+struct PlantedFiles {
+    QByteArray slipped;
+    QByteArray realigned;
+};
+
+inline PlantedFiles plantedFiles(const std::vector<linelayout::FieldTexts> &clean, const Planted &p)
+{
+    std::vector<linelayout::FieldTexts> slippedLines;
+    std::vector<linelayout::FieldTexts> realignedLines;
+    for (const linelayout::FieldTexts &line : clean) {
+        slippedLines.push_back(slipped(line, p));
+        realignedLines.push_back(recoverable(line, p));
+    }
+    return {fileOf(slippedLines), fileOf(realignedLines)};
+}

@@ -311,15 +311,12 @@ void TestListingHistory::replacingAFileAsks()
 // load, realigned in one step that undoes to the file as read.
 void TestListingHistory::realignSlippedColumns()
 {
-    const Planted planted{44, 54, 1, true};
-    std::vector<linelayout::FieldTexts> slippedLines;
-    std::vector<linelayout::FieldTexts> realignedLines;
-    for (int i = 0; i < 12; ++i) {
-        slippedLines.push_back(slipped(cleanTexts(i), planted));
-        realignedLines.push_back(recoverable(cleanTexts(i), planted));
-    }
-    LoadedListing expected(fileOf(realignedLines), testCodeTableFile());
-    LoadedListing l(fileOf(slippedLines), testCodeTableFile());
+    std::vector<linelayout::FieldTexts> clean;
+    for (int i = 0; i < 12; ++i)
+        clean.push_back(cleanTexts(i));
+    const PlantedFiles files = plantedFiles(clean, Planted{44, 54, 1, true});
+    LoadedListing expected(files.realigned, testCodeTableFile());
+    LoadedListing l(files.slipped, testCodeTableFile());
     QAction *realinear = l.action(QStringLiteral("Realinear"));
     QTRY_VERIFY(realinear->isEnabled());
     QCOMPARE(l.window.fileNotes().constLast().kind, FileNote::Kind::ColumnSlip);
