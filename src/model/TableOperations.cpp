@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace tableops {
 
@@ -65,8 +66,15 @@ void RenumerarLineas(RecordTable &table)
 
 void setEveryLine(RecordTable &table, int position, QByteArrayView text)
 {
+    std::vector<int> rows(std::size_t(table.rowCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    setLines(table, position, text, rows);
+}
+
+void setLines(RecordTable &table, int position, QByteArrayView text, const std::vector<int> &rows)
+{
     const WholeTable whole(table);
-    for (int row = 0; row < table.rowCount(); ++row)
+    for (const int row : rows)
         table.writeTextAt(row, position, text);
 }
 
@@ -103,6 +111,11 @@ QByteArray massValue(MassOption option, QByteArrayView entered)
 void modifyEveryLine(RecordTable &table, MassOption option, QByteArrayView entered)
 {
     setEveryLine(table, massField(option), massValue(option, entered));
+}
+
+void modifyLines(RecordTable &table, MassOption option, QByteArrayView entered, const std::vector<int> &rows)
+{
+    setLines(table, massField(option), massValue(option, entered), rows);
 }
 
 void assignSecondContracts(RecordTable &table)

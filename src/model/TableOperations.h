@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <vector>
+
 class RecordTable;
 
 // Work on the whole record table, for the listing window and its dialogs. Each operation first
@@ -17,6 +19,8 @@ void RenumerarLineas(RecordTable &table);
 // Writes `text` into the text field at `position` of every line, cut to the field's size; a field
 // that is not a text refuses with AppError before any line changes. The last line ends current.
 void setEveryLine(RecordTable &table, int position, QByteArrayView text);
+// The same on the lines `rows` (rows of the table) only.
+void setLines(RecordTable &table, int position, QByteArrayView text, const std::vector<int> &rows);
 
 // The choices of the mass modification, in the order its dialog lists them.
 enum class MassOption { TipoPago, CodigoCcaf, CodigoMutual, PeriodoDesde, PeriodoHasta };
@@ -31,6 +35,8 @@ int massField(MassOption option);
 QByteArray massValue(MassOption option, QByteArrayView entered);
 // setEveryLine() with the option's field and value.
 void modifyEveryLine(RecordTable &table, MassOption option, QByteArrayView entered);
+// The same on the lines `rows` only.
+void modifyLines(RecordTable &table, MassOption option, QByteArrayView entered, const std::vector<int> &rows);
 
 // Marks the further lines of a worker with two contracts: every line whose `rut` equals, as a
 // number, that of the line just before it (empty counts as 0) gets `tipo_trab` "8" when its taxable

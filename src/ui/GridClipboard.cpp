@@ -37,22 +37,35 @@ cellentry::CellValue cell(linelayout::Layout layout, int row, int column, const 
     }
 }
 
+// The place of the table's `row` among the rows shown; -1 when it is not shown.
+int shownPlace(const std::vector<int> &shown, int row)
+{
+    const auto found = std::lower_bound(shown.begin(), shown.end(), row);
+    return found != shown.end() && *found == row ? int(found - shown.begin()) : -1;
+}
+
 } // namespace
 
-QString copied(const RecordTable &table, const QModelIndexList &selected)
+QString copied(const RecordTable &table, const QModelIndexList &selected, const std::vector<int> &shown)
 {
-    if (selected.isEmpty())
-        return {};
-    int top = selected.front().row(), bottom = top, left = selected.front().column(), right = left;
+    QModelIndexList cells;
     for (const QModelIndex &index : selected) {
-        top = std::min(top, index.row());
-        bottom = std::max(bottom, index.row());
+        if (shownPlace(shown, index.row()) >= 0)
+            cells.append(index);
+    }
+    if (cells.isEmpty())
+        return {};
+    int top = shownPlace(shown, cells.front().row()), bottom = top;
+    int left = cells.front().column(), right = left;
+    for (const QModelIndex &index : std::as_const(cells)) {
+        top = std::min(top, shownPlace(shown, index.row()));
+        bottom = std::max(bottom, shownPlace(shown, index.row()));
         left = std::min(left, index.column());
         right = std::max(right, index.column());
     }
     QList<QStringList> block(bottom - top + 1, QStringList(right - left + 1, QString()));
-    for (const QModelIndex &index : selected)
-        block[index.row() - top][index.column() - left] =
+    for (const QModelIndex &index : std::as_const(cells))
+        block[shownPlace(shown, index.row()) - top][index.column() - left] =
             cp1252::toUnicode(table.textAt(index.row(), index.column()));
     QString text;
     for (const QStringList &line : std::as_const(block))
@@ -60,9 +73,9 @@ QString copied(const RecordTable &table, const QModelIndexList &selected)
     return text;
 }
 
-std::vector<cellentry::CellValue> pasted(const RecordTable &table, linelayout::Layout layout,
-                                         const QString &text, const QModelIndexList &selected, int row,
-                                         int column)
+std::vector<cellentry::CellValue> pasted(linelayout::Layout layout, const QString &text,
+                                         const QModelIndexList &selected, const std::vector<int> &shown,
+                                         int row, int column)
 {
     const QList<QStringList> block = cellsOf(text);
     std::vector<cellentry::CellValue> cells;
@@ -77,7 +90,9 @@ std::vector<cellentry::CellValue> pasted(const RecordTable &table, linelayout::L
         int(std::max_element(block.begin(), block.end(), [](const QStringList &a, const QStringList &b) {
                 return a.size() < b.size();
             })->size());
-    if (row < 0 || row + block.size() > table.rowCount() || column + width > RecordTable::fieldCount())
+    const int first = shownPlace(shown, row);
+    if (first < 0 || first + block.size() > qsizetype(shown.size())
+        || column + width > RecordTable::fieldCount())
         throw AppError(QStringLiteral("No se pegó nada: lo copiado (%1 líneas de %2 campos) no cabe desde la "
                                       "línea %3, %4")
                            .arg(block.size())
@@ -86,7 +101,8 @@ std::vector<cellentry::CellValue> pasted(const RecordTable &table, linelayout::L
                            .arg(catalogue::caption(std::max(column, 0))));
     for (int line = 0; line < block.size(); ++line) {
         for (int field = 0; field < block[line].size(); ++field)
-            cells.push_back(cell(layout, row + line, column + field, block[line][field]));
+            cells.push_back(
+                cell(layout, shown[std::size_t(first + line)], column + field, block[line][field]));
     }
     return cells;
 }

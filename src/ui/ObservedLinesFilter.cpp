@@ -3,6 +3,8 @@
 #include "checks/Observations.h"
 #include "ui/RecordTableModel.h"
 
+#include <numeric>
+
 ObservedLinesFilter::ObservedLinesFilter(RecordTableModel &model, const Observations &observations,
                                          QObject *parent)
     : QSortFilterProxyModel(parent), m_observations(observations)
@@ -16,15 +18,37 @@ ObservedLinesFilter::ObservedLinesFilter(RecordTableModel &model, const Observat
     });
 }
 
-void ObservedLinesFilter::setObservedOnly(bool on)
+void ObservedLinesFilter::setObservedOnly(bool on, int field)
 {
-    if (on == m_observedOnly)
+    field = on ? field : 0;
+    if (on == m_observedOnly && field == m_field)
         return;
     m_observedOnly = on;
+    m_field = field;
     invalidateRowsFilter();
+}
+
+std::vector<int> ObservedLinesFilter::shownRows() const
+{
+    std::vector<int> rows(static_cast<std::size_t>(rowCount()));
+    if (!m_observedOnly) {
+        std::iota(rows.begin(), rows.end(), 0);
+        return rows;
+    }
+    for (std::size_t shown = 0; shown < rows.size(); ++shown)
+        rows[shown] = mapToSource(index(int(shown), 0)).row();
+    return rows;
+}
+
+bool ObservedLinesFilter::shows(int row) const
+{
+    return filterAcceptsRow(row, {});
 }
 
 bool ObservedLinesFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
-    return !m_observedOnly || !m_observations.cells(sourceRow).isEmpty();
+    if (!m_observedOnly)
+        return true;
+    return m_field > 0 ? m_observations.contains(sourceRow, m_field)
+                       : !m_observations.cells(sourceRow).isEmpty();
 }

@@ -201,6 +201,10 @@ void TFrmTarvinel::buildControls()
         command(&TFrmTarvinel::SoloObservadas1Click, QStringLiteral("Sólo líneas con observaciones"),
                 QString(), QIcon(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     m_soloObservadas->setCheckable(true);
+    m_soloCampo =
+        command(&TFrmTarvinel::SoloCampo1Click, QStringLiteral("Sólo líneas con observaciones en este campo"),
+                QString(), QIcon(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+    m_soloCampo->setCheckable(true);
     const auto stepText = [](QAction *action, const QString &verb) {
         return [action, verb](const QString &step) {
             action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
@@ -240,7 +244,7 @@ void TFrmTarvinel::buildControls()
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({corregir, corregirTodas});
     PopupMenu1->addSeparator();
-    PopupMenu1->addAction(m_soloObservadas);
+    PopupMenu1->addActions({m_soloObservadas, m_soloCampo});
     // Offered only where the reader noted something of the cell, or where the cell has a fix.
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this, descartar, corregir, corregirTodas] {
         const QModelIndex cell = DBGrid1->currentCell();
@@ -250,11 +254,9 @@ void TFrmTarvinel::buildControls()
                            : std::nullopt;
         corregir->setEnabled(kind.has_value());
         corregirTodas->setEnabled(kind.has_value());
-        corregirTodas->setText(
-            kind ? QStringLiteral("Corregir todas (%1)")
-                       .arg(regional::locale().toString(
-                           certainfixes::cellsOfKind(m_table, m_observations, *kind).size()))
-                 : QStringLiteral("Corregir todas"));
+        corregirTodas->setText(kind ? QStringLiteral("Corregir todas (%1)")
+                                          .arg(regional::locale().toString(shownCellsOfKind(*kind).size()))
+                                    : QStringLiteral("Corregir todas"));
     });
     // The keys work with the menu closed, where a fixless cell does nothing.
     connect(PopupMenu1, &QMenu::aboutToHide, this, [corregir, corregirTodas] {
@@ -512,7 +514,14 @@ void TFrmTarvinel::Agregar1Click()
 void TFrmTarvinel::Buscar1Click()
 {
     TFrmBuscar search(m_table, this);
-    platform::current().showModal(search);
+    if (platform::current().showModal(search) != QDialog::Accepted)
+        return;
+    // The worker found is shown, whatever the filter hid.
+    if (const int row = m_table.currentRow(); !m_lines->shows(row)) {
+        filterLines(false, 0);
+        DBGrid1->showCell(row, std::max(DBGrid1->currentCell().column(), 1));
+        tell(QStringLiteral("La línea %1 no estaba entre las mostradas: se muestran todas").arg(row + 1));
+    }
 }
 
 void TFrmTarvinel::Observaciones1Click()
@@ -534,7 +543,7 @@ void TFrmTarvinel::Observaciones1Click()
 
 void TFrmTarvinel::SpeedButton9Click()
 {
-    TFrmModMasiva massive(m_table, this);
+    TFrmModMasiva massive(m_table, m_lines->shownRows(), this);
     platform::current().showModal(massive);
     const QString option = massive.RadioGroup1->items().value(massive.RadioGroup1->itemIndex());
     m_history->record([&option](const TableChange &change) {
@@ -640,7 +649,7 @@ std::vector<int> TFrmTarvinel::selectedRows() const
 void TFrmTarvinel::Reemplazar1Click()
 {
     const QModelIndex cell = DBGrid1->currentCell();
-    TFrmReemplazar replace(m_table, m_layout, m_observations, selectedRows(),
+    TFrmReemplazar replace(m_table, m_layout, m_observations, m_lines->shownRows(), selectedRows(),
                            cell.isValid() ? cell.column() : 1, this);
     if (platform::current().showModal(replace) != QDialog::Accepted)
         return;
@@ -656,7 +665,7 @@ void TFrmTarvinel::Copiar1Click()
     QModelIndexList selected = DBGrid1->selectedCells();
     if (selected.isEmpty() && DBGrid1->currentCell().isValid())
         selected.append(DBGrid1->currentCell());
-    QGuiApplication::clipboard()->setText(gridclipboard::copied(m_table, selected));
+    QGuiApplication::clipboard()->setText(gridclipboard::copied(m_table, selected, m_lines->shownRows()));
 }
 
 void TFrmTarvinel::Pegar1Click()
@@ -664,9 +673,9 @@ void TFrmTarvinel::Pegar1Click()
     const QModelIndex current = DBGrid1->currentCell();
     std::vector<cellentry::CellValue> cells;
     try {
-        cells = gridclipboard::pasted(m_table, m_layout, QGuiApplication::clipboard()->text(),
-                                      DBGrid1->selectedCells(), current.isValid() ? current.row() : -1,
-                                      current.column());
+        cells = gridclipboard::pasted(m_layout, QGuiApplication::clipboard()->text(),
+                                      DBGrid1->selectedCells(), m_lines->shownRows(),
+                                      current.isValid() ? current.row() : -1, current.column());
     } catch (const AppError &refused) {
         tell(refused.message());
         return;
@@ -681,7 +690,19 @@ void TFrmTarvinel::Pegar1Click()
 
 void TFrmTarvinel::SoloObservadas1Click()
 {
-    m_lines->setObservedOnly(m_soloObservadas->isChecked());
+    filterLines(m_soloObservadas->isChecked(), 0);
+}
+
+void TFrmTarvinel::SoloCampo1Click()
+{
+    filterLines(m_soloCampo->isChecked(), std::max(DBGrid1->currentCell().column(), 1));
+}
+
+void TFrmTarvinel::filterLines(bool on, int field)
+{
+    m_lines->setObservedOnly(on, field);
+    m_soloObservadas->setChecked(on && field == 0);
+    m_soloCampo->setChecked(on && field > 0);
     showShownLines();
 }
 
@@ -690,9 +711,11 @@ void TFrmTarvinel::showShownLines()
     m_shownLines->setVisible(m_lines->observedOnly());
     if (m_lines->observedOnly()) {
         const QLocale &locale = regional::locale();
-        m_shownLines->setText(
-            QStringLiteral("mostrando %1 de %2 líneas")
-                .arg(locale.toString(m_lines->rowCount()), locale.toString(m_table.rowCount())));
+        QString text = QStringLiteral("mostrando %1 de %2 líneas")
+                           .arg(locale.toString(m_lines->rowCount()), locale.toString(m_table.rowCount()));
+        if (m_lines->field() > 0)
+            text += QStringLiteral(" con observaciones en %1").arg(catalogue::caption(m_lines->field()));
+        m_shownLines->setText(text);
     }
 }
 
@@ -726,12 +749,20 @@ void TFrmTarvinel::fixAllLike(int row, int position)
         fixCells({});
         return;
     }
-    if (fixCells(certainfixes::cellsOfKind(m_table, m_observations, *kind)) > 0) {
+    if (fixCells(shownCellsOfKind(*kind)) > 0) {
         m_history->record([&kind](const TableChange &change) {
             return QStringLiteral("Corregir todas: %1 %2")
                 .arg(certainfixes::kindName(*kind), TableHistory::whereText(change));
         });
     }
+}
+
+QList<ObservationCell> TFrmTarvinel::shownCellsOfKind(servicechecks::FixKind kind) const
+{
+    QList<ObservationCell> cells = certainfixes::cellsOfKind(m_table, m_observations, kind);
+    if (m_lines->observedOnly())
+        cells.removeIf([this](const ObservationCell &cell) { return !m_lines->shows(cell.row); });
+    return cells;
 }
 
 int TFrmTarvinel::fixCells(const QList<ObservationCell> &cells)

@@ -38,8 +38,11 @@ class TableHistory;
 // status line under the grid counts them and "O&bservaciones" lists them. "Corregir" (F9) writes the
 // current cell's certain fix, "Corregir todas (N)" (Shift+F9) every observation's fix of the same kind,
 // each as one step; the status line says how many cells changed. "Sólo líneas con observaciones"
-// (Ctrl+Shift+O) shows only the lines with an observation, each with its own "N°"; F8 moves among
-// them and the status line says how many are shown. The file written holds every line.
+// (Ctrl+Shift+O) shows only the lines with an observation, each with its own "N°", and Ctrl+Alt+O
+// only those with one in the current cell's field; F8 moves among them and the status line says how
+// many are shown. Every command works on the lines shown (a mass modification, a replacement, a
+// pasted block, "Corregir todas"), but for the second contracts, which compare each line with the
+// one before it in the file. The file written holds every line.
 //
 // Every change to the lines is one step of the window's history: "Deshacer" (Ctrl+Z) and "Rehacer"
 // (Ctrl+Y, Ctrl+Shift+Z) take it back and do it again, the line it touched made current. Closing
@@ -107,6 +110,7 @@ private:
     void Corregir1Click();       // grid menu "Corregir", F9
     void CorregirTodas1Click();  // grid menu "Corregir todas (N)", Shift+F9
     void SoloObservadas1Click(); // grid menu "Sólo líneas con observaciones", Ctrl+Shift+O
+    void SoloCampo1Click();      // grid menu "Sólo líneas con observaciones en este campo", Ctrl+Alt+O
     void CodeMenuItemClick(int item);
     void DBGrid1ContextMenu(const QPoint &pos);
 
@@ -121,6 +125,8 @@ private:
     // The current cell's reason in the status line, when it has one.
     void showCurrentReason();
     // "mostrando 12 de 100.000 líneas" while only some lines are shown.
+    // Shows every line, or those with an observation (in `field` when it is a field's position).
+    void filterLines(bool on, int field);
     void showShownLines();
     // The lines with a selected cell, in order.
     std::vector<int> selectedRows() const;
@@ -131,6 +137,8 @@ private:
     void fixAllLike(int row, int position);
     // Writes the cells' fixes and says in the status line how many cells changed; answers that.
     int fixCells(const QList<ObservationCell> &cells);
+    // The cells with a fix of `kind` on the lines shown.
+    QList<ObservationCell> shownCellsOfKind(servicechecks::FixKind kind) const;
     // "Quedan 155 observaciones en 41 líneas. ... ¿Crear el archivo igual?"
     QString remainingObservationsQuestion() const;
     // One command of the window: an action shared by its bar button, its menu item and its keys,
@@ -167,6 +175,7 @@ private:
     std::optional<slips::SlipFinding> m_slip;
     QAction *m_realinear = nullptr;
     QAction *m_soloObservadas = nullptr;
+    QAction *m_soloCampo = nullptr;
     QLabel *m_shownLines = nullptr; // the status line's count of the lines shown, while filtered
     bool m_shown = false;
 };

@@ -42,8 +42,8 @@ CodeTable codeTableOf(MassOption option)
 
 } // namespace
 
-TFrmModMasiva::TFrmModMasiva(RecordTable &table, QWidget *parent)
-    : QDialog(parent, dialogkit::windowFlags()), m_table(table)
+TFrmModMasiva::TFrmModMasiva(RecordTable &table, std::vector<int> lines, QWidget *parent)
+    : QDialog(parent, dialogkit::windowFlags()), m_table(table), m_lines(std::move(lines))
 {
     dialogkit::setUp(*this, "FrmModMasiva", QStringLiteral("Modificación Masiva"));
 
@@ -154,7 +154,7 @@ void TFrmModMasiva::BitBtn1Click()
         }
         entered = cp1252::fromUnicode(OvcPF->value());
     }
-    tableops::modifyEveryLine(m_table, option, entered);
+    tableops::modifyLines(m_table, option, entered, m_lines);
     accept();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class CodeComboBox;
 class PictureEdit;
 class QLabel;
@@ -10,16 +12,16 @@ class RadioGroup;
 class RecordTable;
 
 // The mass modification "Modificación Masiva": one new value into one field of every line of
-// `table`. The five options of `RadioGroup1` take a code in `CBox1` (payment type, CCAF, mutual;
-// their lists read from Tarvinel.cfg afresh on each choice) or a period "mm/yyyy" in `OvcPF`
-// (first or last month of the declared period, kept while switching between the two). "&Aceptar"
-// asks for a missing code or period and otherwise writes the value and closes the dialog; with no
+// `table` in `lines` (the lines the listing shows). The five options of `RadioGroup1` take a code in `CBox1`
+// (payment type, CCAF, mutual; their lists read from Tarvinel.cfg afresh on each choice) or a period
+// "mm/yyyy" in `OvcPF` (first or last month of the declared period, kept while switching between the two).
+// "&Aceptar" asks for a missing code or period and otherwise writes the value and closes the dialog; with no
 // option chosen it closes and changes nothing. "&Cancelar" changes nothing.
 class TFrmModMasiva : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFrmModMasiva(RecordTable &table, QWidget *parent = nullptr);
+    TFrmModMasiva(RecordTable &table, std::vector<int> lines, QWidget *parent = nullptr);
 
     void RadioGroup1Click();
     void BitBtn1Click();
@@ -38,4 +40,5 @@ protected:
 
 private:
     RecordTable &m_table;
+    std::vector<int> m_lines;
 };

@@ -21,13 +21,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <numeric>
-
 TFrmReemplazar::TFrmReemplazar(RecordTable &table, linelayout::Layout layout,
-                               const Observations &observations, std::vector<int> selected, int position,
-                               QWidget *parent)
+                               const Observations &observations, std::vector<int> shown,
+                               std::vector<int> selected, int position, QWidget *parent)
     : QDialog(parent, dialogkit::windowFlags()), m_table(table), m_layout(layout),
-      m_observations(observations), m_selected(std::move(selected))
+      m_observations(observations), m_shown(std::move(shown)), m_selected(std::move(selected))
 {
     dialogkit::setUp(*this, "FrmReemplazar", QStringLiteral("Reemplazar"));
 
@@ -45,11 +43,12 @@ TFrmReemplazar::TFrmReemplazar(RecordTable &table, linelayout::Layout layout,
     EdNuevo->setObjectName(QStringLiteral("EdNuevo"));
     // Typed as into a grid cell.
     new Cp1252Validator(Cp1252Validator::Capitals::AsciiLetters, EdNuevo);
-    RadioGroup1 =
-        formfields::radioGroup(this, "RadioGroup1", QStringLiteral("Líneas"),
-                               {QStringLiteral("Todas"), QStringLiteral("Con observación en el campo"),
-                                QStringLiteral("Seleccionadas")},
-                               1);
+    RadioGroup1 = formfields::radioGroup(
+        this, "RadioGroup1", QStringLiteral("Líneas"),
+        {qsizetype(m_shown.size()) < table.rowCount() ? QStringLiteral("Todas las mostradas")
+                                                      : QStringLiteral("Todas"),
+         QStringLiteral("Con observación en el campo"), QStringLiteral("Seleccionadas")},
+        1);
     RadioGroup1->setItemIndex(AllLines);
     RadioGroup1->button(SelectedLines)->setEnabled(!m_selected.empty());
 
@@ -104,7 +103,7 @@ std::vector<int> TFrmReemplazar::chosenLines() const
     switch (RadioGroup1->itemIndex()) {
     case ObservedLines: {
         std::vector<int> rows;
-        for (int row = 0; row < m_table.rowCount(); ++row) {
+        for (const int row : m_shown) {
             if (m_observations.contains(row, position()))
                 rows.push_back(row);
         }
@@ -112,11 +111,8 @@ std::vector<int> TFrmReemplazar::chosenLines() const
     }
     case SelectedLines:
         return m_selected;
-    default: {
-        std::vector<int> rows(std::size_t(m_table.rowCount()));
-        std::iota(rows.begin(), rows.end(), 0);
-        return rows;
-    }
+    default:
+        return m_shown;
     }
 }
 

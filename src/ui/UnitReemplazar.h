@@ -17,7 +17,8 @@ class RecordTable;
 // "Reemplazar": a new value into one field of the lines chosen. `CBCampo` names the field (any of
 // the 105, the grid's current one first); `EdBuscar` the value to find as the grid shows it, or
 // `ChTodos` every value; `EdNuevo` the new value, refused as the grid refuses it; `RadioGroup1` the
-// lines: every one, those with an observation in the field, or `selected`. "&Aceptar" replaces and
+// lines: every one shown (`shown`, the table's rows the grid shows), those of them with an
+// observation in the field, or `selected`. "&Aceptar" replaces and
 // closes, or names what the field refuses and stays; "&Cancelar" changes nothing.
 class TFrmReemplazar : public QDialog {
     Q_OBJECT
@@ -27,7 +28,8 @@ public:
     enum Lines { AllLines, ObservedLines, SelectedLines };
 
     TFrmReemplazar(RecordTable &table, linelayout::Layout layout, const Observations &observations,
-                   std::vector<int> selected, int position, QWidget *parent = nullptr);
+                   std::vector<int> shown, std::vector<int> selected, int position,
+                   QWidget *parent = nullptr);
 
     // The field chosen, and how many lines the replacement changed.
     int position() const;
@@ -53,6 +55,7 @@ private:
     RecordTable &m_table;
     linelayout::Layout m_layout;
     const Observations &m_observations;
+    std::vector<int> m_shown;
     std::vector<int> m_selected;
     int m_changed = 0;
 };

@@ -209,8 +209,8 @@ void TstAccessibility::everyWindow_data()
         << WindowMaker([](RecordTable &table) { return std::make_unique<TFrmDatosTarvinel>(table, false); });
     QTest::addRow("record editor, add")
         << WindowMaker([](RecordTable &table) { return std::make_unique<TFrmDatosTarvinel>(table, true); });
-    QTest::addRow("mass modification")
-        << WindowMaker([](RecordTable &table) { return std::make_unique<TFrmModMasiva>(table); });
+    QTest::addRow("mass modification") << WindowMaker(
+        [](RecordTable &table) { return std::make_unique<TFrmModMasiva>(table, std::vector<int>{}); });
     QTest::addRow("RUT search") << WindowMaker(
         [](RecordTable &table) { return std::make_unique<TFrmBuscar>(table); });
     QTest::addRow("observation list") << WindowMaker([](RecordTable &table) {

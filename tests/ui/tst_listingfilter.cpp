@@ -2,11 +2,25 @@
 #include "model/RecordTable.h"
 #include "ui/RecordGrid.h"
 #include "ui/RecordTableModel.h"
+#include "ui/UnitBuscar.h"
+#include "ui/UnitModMasiva.h"
+#include "ui/UnitReemplazar.h"
+#include "ui/widgets/CodeComboBox.h"
+#include "ui/widgets/PictureEdit.h"
+#include "ui/widgets/RadioGroup.h"
 
 #include "CheckedLine.h"
 #include "LoadedListing.h"
 
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -15,9 +29,11 @@ const int kApePat = RecordTable::fieldIndex("ape_pat");
 constexpr int kLines = 1200;
 // The lines whose `impo_afp` carries a "." decimal point the reader cannot read.
 constexpr int kFaulty[] = {4, 1099};
+// The lines whose `ape_pat` is written in UTF-8, when asked for.
+constexpr int kUtf8Names[] = {4, 7};
 
 // Lines that pass every check, but for those.
-QByteArray fileWithFaults()
+QByteArray fileWithFaults(bool utf8Names = false)
 {
     RecordTable clean;
     clean.open();
@@ -32,6 +48,15 @@ QByteArray fileWithFaults()
         fields[kImpoAfp - 1] = "1059396.0";
         lines[row] = fields.join(';');
     }
+    for (const int row : kUtf8Names) {
+        QByteArrayList fields = lines[row].split(';');
+        fields[kApePat - 1] = utf8Names ? "PE\xC3\x91"
+                                          "A"
+                                        : fields[kApePat - 1];
+        lines[row] = fields.join(';');
+    }
+    // A name in cp1252 first: the file is not one written in UTF-8.
+    lines[0].replace("PEREZ", utf8Names ? "MU\xD1OZ" : "PEREZ");
     return lines.join('\n');
 }
 
@@ -45,6 +70,20 @@ struct Listing : LoadedListing {
     int currentLine() const { return grid()->currentCell().row(); }
 };
 
+// The lines of the written file that differ from those loaded.
+QList<int> changedLines(const QByteArray &loaded, const QByteArray &written)
+{
+    const QByteArrayList before = loaded.split('\n'), after = written.split('\n');
+    QList<int> changed;
+    for (int line = 0; line < before.size(); ++line) {
+        if (before[line] != after.value(line))
+            changed.append(line);
+    }
+    return changed;
+}
+
+using Command = std::function<void(LoadedListing &)>;
+
 } // namespace
 
 class TestListingFilter : public QObject {
@@ -54,6 +93,9 @@ private Q_SLOTS:
     void showsOnlyTheObservedLines();
     void editsReachTheLineShown();
     void offShowsEveryLine();
+    void commandsFollowTheLinesShown_data();
+    void commandsFollowTheLinesShown();
+    void foundWorkerIsShown();
 };
 
 void TestListingFilter::showsOnlyTheObservedLines()
@@ -112,6 +154,81 @@ void TestListingFilter::offShowsEveryLine()
     QCOMPARE(l.currentLine(), kFaulty[0]);
     QCOMPARE(l.grid()->currentIndex().row(), kFaulty[0]);
     QVERIFY(!l.window.findChild<QLabel *>(QStringLiteral("StatusFiltro"))->isVisibleTo(&l.window));
+}
+
+void TestListingFilter::commandsFollowTheLinesShown_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QList<int>>("changed");
+
+    QTest::addRow("mass modification") << Command([](LoadedListing &l) {
+        l.platform.onNextModal([](QDialog &d) {
+            auto &massive = static_cast<TFrmModMasiva &>(d);
+            massive.RadioGroup1->button(0)->click();
+            QTest::keyClicks(massive.CBox1->lineEdit(), QStringLiteral("02"));
+            massive.BitBtn1->click();
+        });
+        l.click("SpeedButton9");
+    }) << QList<int>{kFaulty[0], kFaulty[1]};
+    QTest::addRow("replacement of every value") << Command([](LoadedListing &l) {
+        l.platform.onNextModal([](QDialog &d) {
+            auto &replace = static_cast<TFrmReemplazar &>(d);
+            replace.CBCampo->setCurrentIndex(replace.CBCampo->findData(RecordTable::fieldIndex("ape_mat")));
+            replace.ChTodos->setChecked(true);
+            replace.EdNuevo->setText(QStringLiteral("ROJO"));
+            replace.BitBtn1->click();
+        });
+        l.trigger(QStringLiteral("Reemplazar"));
+    }) << QList<int>{kFaulty[0], kFaulty[1]};
+    QTest::addRow("pasted block") << Command([](LoadedListing &l) {
+        l.grid()->setCurrentIndex(l.grid()->model()->index(0, RecordTable::fieldIndex("ape_mat")));
+        QGuiApplication::clipboard()->setText(QStringLiteral("ROJO\nDIAZ\n"));
+        l.trigger(QStringLiteral("Pegar"));
+    }) << QList<int>{kFaulty[0], kFaulty[1]};
+    QTest::addRow("Corregir todas") << Command([](LoadedListing &l) {
+        l.grid()->setCurrentIndex(l.grid()->model()->index(0, kApePat));
+        l.trigger(QStringLiteral("Corregir todas"));
+    }) << QList<int>{kUtf8Names[0]};
+}
+
+// With only the lines holding an observation in `impo_afp` shown, each command changes those.
+void TestListingFilter::commandsFollowTheLinesShown()
+{
+    QFETCH(Command, command);
+    QFETCH(QList<int>, changed);
+
+    LoadedListing l(fileWithFaults(true), testCodeTableFile());
+    l.grid()->showCell(kFaulty[0], kImpoAfp);
+    l.trigger(QStringLiteral("Sólo líneas con observaciones en este campo"));
+    QCOMPARE(l.grid()->model()->rowCount(), 2);
+    QCOMPARE(l.window.findChild<QLabel *>(QStringLiteral("StatusFiltro"))->text(),
+             QStringLiteral("mostrando 2 de 1.200 líneas con observaciones en [27] Impo. afp"));
+    command(l);
+    QCOMPARE(l.platform.lastMessage(), QString());
+    QCOMPARE(changedLines(l.loaded, l.written()), changed);
+    l.trigger(QStringLiteral("Deshacer"));
+    QCOMPARE(l.written(), l.loaded);
+}
+
+// A worker the filter hid is shown when found, every line shown again.
+void TestListingFilter::foundWorkerIsShown()
+{
+    LoadedListing l(fileWithFaults(), testCodeTableFile());
+    l.table().moveTo(0);
+    l.table().edit();
+    l.table().field(RecordTable::fieldIndex("rut")).setNumber(11111111);
+    l.table().field(RecordTable::fieldIndex("dv")).setText("1");
+    l.table().post();
+    l.trigger(QStringLiteral("Sólo líneas con observaciones"));
+    l.platform.onNextModal([](QDialog &d) {
+        auto &search = static_cast<TFrmBuscar &>(d);
+        search.OvcERut->setText(QStringLiteral("11.111.111-1"));
+        search.BitBtn1->click();
+    });
+    l.trigger(QStringLiteral("Buscar"));
+    QCOMPARE(l.grid()->currentCell().row(), 0);
+    QCOMPARE(l.grid()->model()->rowCount(), kLines);
+    QVERIFY(!l.action(QStringLiteral("Sólo líneas con observaciones"))->isChecked());
 }
 
 QTEST_MAIN(TestListingFilter)

@@ -285,7 +285,8 @@ void TestUnitDespTarvinel::gridMenu()
                                  QStringLiteral("Corregir"),
                                  QStringLiteral("Corregir todas"),
                                  QStringLiteral("-"),
-                                 QStringLiteral("Sólo líneas con observaciones")}));
+                                 QStringLiteral("Sólo líneas con observaciones"),
+                                 QStringLiteral("Sólo líneas con observaciones en este campo")}));
     QCOMPARE(l.grid()->contextMenuPolicy(), Qt::CustomContextMenu);
 
     // "Eliminar" is the button's action.

@@ -105,7 +105,7 @@ void TestUnitModMasiva::aceptar()
     fillNumberedRows(table, 3);
     table.moveTo(0);
     const quint64 revision = table.revision();
-    TFrmModMasiva dialog(table);
+    TFrmModMasiva dialog(table, {0, 1, 2});
     dialog.show();
     if (option != None)
         choose(dialog, Option(option));
@@ -135,7 +135,7 @@ void TestUnitModMasiva::listReadOnEveryChoice()
     ScriptedPlatform platform;
     RecordTable table;
     fillNumberedRows(table, 2);
-    TFrmModMasiva dialog(table);
+    TFrmModMasiva dialog(table, {0, 1});
     dialog.show();
     choose(dialog, TipoPago);
     QCOMPARE(dialog.CBox1->count(), 2);
@@ -167,7 +167,7 @@ void TestUnitModMasiva::periodKeptAcrossPeriodOptions()
     ScriptedPlatform platform;
     RecordTable table;
     fillNumberedRows(table, 2);
-    TFrmModMasiva dialog(table);
+    TFrmModMasiva dialog(table, {0, 1});
     dialog.show();
     QCOMPARE(dialog.RadioGroup1->itemIndex(), -1);
     QVERIFY(!dialog.CBox1->isVisible() && !dialog.OvcPF->isVisible() && !dialog.Label2->isVisible());
