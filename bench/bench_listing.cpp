@@ -5,6 +5,7 @@
 //             the listing window shown with its first rows painted: reading, the grid's model reset
 //             and the first paint
 //   scroll    Ctrl+End in the grid to the last line painted
+//   filter    "Sólo líneas con observaciones" on, to the lines with one painted, and off again
 //   eliminar  "&Eliminar" on the first line, its question answered, to the grid renumbered
 //   crear     "Crear &Arch." (the save dialog answered at once) to the file complete, synced and
 //             renamed into place
@@ -19,6 +20,7 @@
 #include "ui/UnitSeleccionar.h"
 #include "util/Regional.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -115,6 +118,19 @@ void click(QWidget &window, const char *button, const char *step)
     report(step, timer.nsecsElapsed());
 }
 
+// Triggers the listing's command whose text is `text`, to its result painted.
+void trigger(QWidget &window, const QString &text, const char *step)
+{
+    const QList<QAction *> actions = window.actions();
+    const auto command =
+        std::find_if(actions.begin(), actions.end(), [&](QAction *action) { return action->text() == text; });
+    QElapsedTimer timer;
+    timer.start();
+    (*command)->trigger();
+    QCoreApplication::processEvents();
+    report(step, timer.nsecsElapsed());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -140,6 +156,10 @@ int main(int argc, char **argv)
     bool complete = false;
     desktop.onListingPainted = [&](TFrmTarvinel &listing) {
         scrollToEnd(listing);
+        const QString filter = QStringLiteral("Sólo líneas con observaciones");
+        trigger(listing, filter, "filter on");
+        std::printf("  %d lines shown\n", listing.findChild<RecordGrid *>()->model()->rowCount());
+        trigger(listing, filter, "filter off");
         click(listing, "SpeedButton7", "eliminar");
         click(listing, "SpeedButton1", "crear");
         complete = QFileInfo(desktop.savePath).size() == QFileInfo(desktop.openPath).size() - 863;
