@@ -141,6 +141,8 @@ void TFrmTarvinel::buildControls()
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("StatusMensaje"));
     m_message->setContentsMargins(6, 2, 6, 2);
+    // A long reason takes the room left and is cut there, leaving the file's name in view.
+    m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusLine->addWidget(m_message, 1);
     m_place = new QLabel(this);
     m_place->setObjectName(QStringLiteral("StatusArchivo"));
@@ -627,13 +629,16 @@ void TFrmTarvinel::tell(const QString &text)
 {
     m_told = true;
     m_message->setText(text);
+    m_message->setToolTip(text);
 }
 
 void TFrmTarvinel::showCurrentReason()
 {
     m_told = false;
     const QModelIndex cell = DBGrid1->currentCell();
-    m_message->setText(cell.isValid() ? m_observations.reason(cell.row(), cell.column()) : QString());
+    const QString reason = cell.isValid() ? m_observations.reason(cell.row(), cell.column()) : QString();
+    m_message->setText(reason);
+    m_message->setToolTip(reason);
 }
 
 std::vector<int> TFrmTarvinel::selectedRows() const
