@@ -51,6 +51,13 @@ constexpr std::array kKeys{
     KeyPress{Qt::Key_F, Qt::ControlModifier, "Ctrl+F"},
     KeyPress{Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
     KeyPress{Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
+    KeyPress{Qt::Key_F9, Qt::NoModifier, "F9"},
+    KeyPress{Qt::Key_F9, Qt::ShiftModifier, "Shift+F9"},
+    KeyPress{Qt::Key_H, Qt::ControlModifier, "Ctrl+H"},
+    KeyPress{Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+    KeyPress{Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+    KeyPress{Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+O"},
+    KeyPress{Qt::Key_O, Qt::ControlModifier | Qt::AltModifier, "Ctrl+Alt+O"},
     KeyPress{Qt::Key_A, Qt::AltModifier, "Alt+letter"}, // the letter is drawn when pressed
 };
 
