@@ -11,6 +11,7 @@
 #include "TestFiles.h"
 #include "TestLocale.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -151,6 +152,8 @@ void TestListingFixes::allOfOneSummaryRow()
     int listed = 0;
     l.platform.onNextModal([&listed](QDialog &d) {
         auto &list = static_cast<TFrmObservaciones &>(d);
+        const QAbstractItemModelTester summary(list.ListBox1->model());
+        const QAbstractItemModelTester shown(list.DBGrid1->model()); // reset to the row's observations
         QVERIFY(chooseSummaryRow(
             list, QStringLiteral("%1: 2 · texto en UTF-8 · corregible").arg(catalogue::caption(kApePat))));
         listed = list.DBGrid1->model()->rowCount();
