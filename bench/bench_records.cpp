@@ -25,7 +25,8 @@
 //                                              tables, and recheck single lines after an edit
 //   bench_records fixes FILE FLOOR             read it, then give every line one fault with a certain
 //                                              fix and time "Corregir todas" over them (the cells
-//                                              found and fixed as one recorded change): a name in
+//                                              found and fixed as one recorded change), and the
+//                                              summary of those observations by field and kind: a name in
 //                                              UTF-8, then an amount with a "." decimal point
 //   bench_records cli FILE FLOOR               texmendo-check on FILE (the layout guessed), beside the
 //                                              read and check it is made of, both in wall time
@@ -37,6 +38,7 @@
 #include "GeneratedFile.h"
 
 #include "checks/CertainFixes.h"
+#include "checks/ObservationSummary.h"
 #include "checks/Observations.h"
 #include "checks/SlipFinder.h"
 #include "checks/SlipNote.h"
@@ -60,6 +62,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <numeric>
@@ -314,6 +317,25 @@ int fixAll(const char *step, RecordTable &table, const Observations &observation
     return fixed == table.rowCount() ? 0 : 1;
 }
 
+// The list window's summary of the observations by field and kind, each line's decimal point among
+// them.
+int summarise(const RecordTable &table, const Observations &observations, int position, double floorSeconds,
+              const QString &path)
+{
+    StepTimer timer;
+    const ObservationSummary summary(table, observations);
+    const double seconds = timer.wall();
+    report("summarise observations", timer, floorSeconds, path);
+    const std::optional<ObservationSummary::Group> decimals =
+        summary.group({position, servicechecks::FaultKind::DecimalPoint});
+    std::printf("  %d observations in %d counts, %d of them decimal points with a fix; %.3f s per 100 000 "
+                "observations\n",
+                observations.count(), int(summary.groups().size()), decimals ? decimals->fixable : 0,
+                seconds * 1e5 / std::max(observations.count(), 1));
+    std::fflush(stdout);
+    return decimals && decimals->fixable == table.rowCount() ? 0 : 1;
+}
+
 int fixSteps(const QString &path, double floorSeconds)
 {
     RecordTable table;
@@ -336,6 +358,7 @@ int fixSteps(const QString &path, double floorSeconds)
         table.setReaderNote(row, std::move(note));
     }
     table.resumeDisplay();
+    failures += summarise(table, observations, impoAfp, floorSeconds, path);
     failures += fixAll("fix all decimal points", table, observations, servicechecks::FixKind::DecimalPoint,
                        floorSeconds, path);
     return failures;

@@ -75,17 +75,27 @@ constexpr double kHighestRut = 99999999;
 // The faults of one cell, with their reasons...
 class Reasons {
 public:
-    template <typename Message> void add(Message &&message) { m_reasons.append(message()); }
+    template <typename Message> void add(FaultKind, Message &&message) { m_reasons.append(message()); }
     const QStringList &list() const { return m_reasons; }
 
 private:
     QStringList m_reasons;
 };
 
+// ... or their kinds...
+class Kinds {
+public:
+    explicit Kinds(FaultSet &kinds) : m_kinds(kinds) {}
+    template <typename Message> void add(FaultKind kind, Message &&) { m_kinds.insert(kind); }
+
+private:
+    FaultSet &m_kinds;
+};
+
 // ... or only whether there is one: the checks of every line make no text at all.
 class AnyFault {
 public:
-    template <typename Message> void add(Message &&) { m_found = true; }
+    template <typename Message> void add(FaultKind, Message &&) { m_found = true; }
     bool found() const { return m_found; }
 
 private:
@@ -138,11 +148,14 @@ bool isZeroOrEmpty(QByteArrayView text)
     return text.isEmpty() || (regional::strictInteger(text, value) && value == 0);
 }
 
-// "Debe ser <what>, no "<text>"", or that the field is blank; `what` is made only for a reason.
-template <typename Faults, typename What> void expected(Faults &faults, QByteArrayView text, What &&what)
+// "Debe ser <what>, no "<text>"", a fault of `kind`, or that the field is blank; `what` is made
+// only for a reason.
+template <typename Faults, typename What>
+void expected(Faults &faults, FaultKind kind, QByteArrayView text, What &&what)
 {
-    faults.add([&] {
-        if (trimmed(text).isEmpty())
+    const bool blank = trimmed(text).isEmpty();
+    faults.add(blank ? FaultKind::Blank : kind, [&] {
+        if (blank)
             return QStringLiteral("Está en blanco: debe ser %1").arg(what());
         return QStringLiteral("Debe ser %1, no \"%2\"").arg(what(), screen(text));
     });
@@ -153,7 +166,7 @@ void checkCode(Faults &faults, QByteArrayView text, CodeTable table, const CodeT
 {
     if (codes.contains(table, text))
         return;
-    faults.add([&] {
+    faults.add(trimmed(text).isEmpty() ? FaultKind::Blank : FaultKind::Code, [&] {
         const QString name = screen(codesections::name(table));
         if (trimmed(text).isEmpty())
             return QStringLiteral("Está en blanco: debe ser un código de la tabla %1").arg(name);
@@ -177,7 +190,7 @@ template <typename Faults> void checkCharacter(Faults &faults, QByteArrayView bo
     const char right = checkCharacterOf(body);
     if (text.size() == 1 && text.front() == right)
         return;
-    faults.add([&] {
+    faults.add(trimmed(text).isEmpty() ? FaultKind::Blank : FaultKind::CheckCharacter, [&] {
         if (trimmed(text).isEmpty())
             return QStringLiteral("Está en blanco: el dígito verificador de %1 es %2")
                 .arg(screen(body), QChar::fromLatin1(right));
@@ -233,8 +246,9 @@ Date dateOf(QByteArrayView stored)
 
 template <typename Faults> void badDate(Faults &faults, QByteArrayView text)
 {
-    faults.add(
-        [&] { return QStringLiteral("\"%1\" no es una fecha dd-mm-aaaa o dd/mm/aaaa").arg(screen(text)); });
+    faults.add(FaultKind::Date, [&] {
+        return QStringLiteral("\"%1\" no es una fecha dd-mm-aaaa o dd/mm/aaaa").arg(screen(text));
+    });
 }
 
 bool movementNeedsDate(QByteArrayView codMov)
@@ -293,16 +307,17 @@ template <typename Faults> void checkAmount(Faults &faults, const StoredValue &v
     if (amount >= 0 && amount < kPowersOfTen[width] && double(qint64(amount)) == amount)
         return;
     if (amount < 0) {
-        faults.add([&] {
+        faults.add(FaultKind::Negative, [&] {
             const QByteArray text = regional::generalText(amount);
             return QStringLiteral("%1 es negativo: el formato por posición lo escribe %2, que se lee como 0")
                 .arg(screen(text), screen(RellenaIzquierda(text, "0", width)));
         });
     }
     if (whole && amount != std::trunc(amount))
-        faults.add([&] { return QStringLiteral("%1 no es un monto en pesos enteros").arg(number(amount)); });
+        faults.add(FaultKind::Fraction,
+                   [&] { return QStringLiteral("%1 no es un monto en pesos enteros").arg(number(amount)); });
     if (const int length = textLength(value); length > width) {
-        faults.add([&] {
+        faults.add(FaultKind::Width, [&] {
             return QStringLiteral("%1 tiene %2 caracteres y el campo %3: corre las columnas de los campos "
                                   "que le siguen")
                 .arg(number(amount))
@@ -316,7 +331,7 @@ template <typename Faults> void checkUtf8(Faults &faults, QByteArrayView text)
 {
     if (!holdsUtf8(text))
         return;
-    faults.add([&] {
+    faults.add(FaultKind::Utf8, [&] {
         const QString shown = screen(text);
         if (!text.isValidUtf8())
             return QStringLiteral("\"%1\" trae los bytes de un carácter escrito en UTF-8").arg(shown);
@@ -343,7 +358,7 @@ void checkValue(const Line &line, int position, const StoredValue &value, Faults
     case Rule::Rut:
         if (!value.isSet || value.number != std::trunc(value.number) || value.number < 1
             || value.number > kHighestRut) {
-            faults.add([&] {
+            faults.add(value.isSet ? FaultKind::Rut : FaultKind::Blank, [&] {
                 if (!value.isSet)
                     return QStringLiteral("Está en blanco: debe ser un RUT de 1 a 99999999");
                 return QStringLiteral("Debe ser un número entero de 1 a 99999999, no %1")
@@ -357,12 +372,13 @@ void checkValue(const Line &line, int position, const StoredValue &value, Faults
         if (rutDigits(line.view, buffer, body))
             checkCharacter(faults, body, text);
         else if (text.size() != 1 || !((text[0] >= '0' && text[0] <= '9') || text[0] == 'K'))
-            expected(faults, text, [] { return QStringLiteral("un dígito de 0 a 9 o K"); });
+            expected(faults, FaultKind::CheckCharacter, text,
+                     [] { return QStringLiteral("un dígito de 0 a 9 o K"); });
         break;
     }
     case Rule::NotBlank:
         if (trimmed(text).isEmpty())
-            faults.add([] { return QStringLiteral("Está en blanco"); });
+            faults.add(FaultKind::Blank, [] { return QStringLiteral("Está en blanco"); });
         break;
     case Rule::Sexo:
     case Rule::YesNo:
@@ -376,12 +392,12 @@ void checkValue(const Line &line, int position, const StoredValue &value, Faults
                 found
                 || std::memcmp(text.data(), options.texts[std::size_t(i)], std::size_t(options.length)) == 0;
         if (!found)
-            expected(faults, text, [&] { return QString::fromUtf8(options.described); });
+            expected(faults, FaultKind::Option, text, [&] { return QString::fromUtf8(options.described); });
         break;
     }
     case Rule::Nacion:
         if (!value.isSet || (value.number != 0 && value.number != 1)) {
-            faults.add([&] {
+            faults.add(value.isSet ? FaultKind::Option : FaultKind::Blank, [&] {
                 if (!value.isSet)
                     return QStringLiteral("Está en blanco: debe ser 0 (chilena) o 1 (extranjera)");
                 return QStringLiteral("Debe ser 0 (chilena) o 1 (extranjera), no %1")
@@ -394,19 +410,20 @@ void checkValue(const Line &line, int position, const StoredValue &value, Faults
         break;
     case Rule::PeriodFrom:
         if (periodOf(text, line.lastYear) == 0)
-            expected(faults, text, [&] { return periodRule(line.lastYear); });
+            expected(faults, FaultKind::Period, text, [&] { return periodRule(line.lastYear); });
         break;
     case Rule::PeriodTo: {
         if (text == "000000")
             break;
         const int to = periodOf(text, line.lastYear);
         if (to == 0) {
-            expected(faults, text, [&] { return QStringLiteral("000000 o ") + periodRule(line.lastYear); });
+            expected(faults, FaultKind::Period, text,
+                     [&] { return QStringLiteral("000000 o ") + periodRule(line.lastYear); });
             break;
         }
         const QByteArrayView fromText = line.view.value(kPosRemuDesde).text;
         if (const int from = periodOf(fromText, line.lastYear); from != 0 && to < from) {
-            faults.add([&] {
+            faults.add(FaultKind::Order, [&] {
                 return QStringLiteral("El periodo %1 es anterior al periodo desde %2")
                     .arg(screen(text), screen(fromText));
             });
@@ -416,7 +433,7 @@ void checkValue(const Line &line, int position, const StoredValue &value, Faults
     case Rule::Count: {
         qint32 count = 0;
         if (!regional::strictInteger(text, count) || count < 0 || (check.param >= 0 && count > check.param)) {
-            expected(faults, text, [&] {
+            expected(faults, FaultKind::Count, text, [&] {
                 return check.param >= 0 ? QStringLiteral("un número entero de 0 a %1").arg(check.param)
                                         : QStringLiteral("un número entero, 0 o más");
             });
@@ -430,7 +447,7 @@ void checkValue(const Line &line, int position, const StoredValue &value, Faults
         } else if (date.kind == DateKind::None) {
             const QByteArrayView codMov = line.view.value(kPosCodMov).text;
             if (movementNeedsDate(codMov)) {
-                faults.add([&] {
+                faults.add(FaultKind::MovementDate, [&] {
                     return QStringLiteral("El código de movimiento %1 pide una fecha desde")
                         .arg(screen(codMov));
                 });
@@ -446,7 +463,7 @@ void checkValue(const Line &line, int position, const StoredValue &value, Faults
             const QByteArrayView fromText = line.view.value(kPosFechaDesde).text;
             const Date from = dateOf(fromText);
             if (from.kind == DateKind::Real && date.date < from.date) {
-                faults.add([&] {
+                faults.add(FaultKind::Order, [&] {
                     return QStringLiteral("Es anterior a la fecha desde %1").arg(screen(trimmed(fromText)));
                 });
             }
@@ -465,7 +482,8 @@ void checkValue(const Line &line, int position, const StoredValue &value, Faults
     }
     case Rule::OtherRut:
         if (!isZeroOrEmpty(text) && !isDigits(trimmed(text)))
-            expected(faults, text, [] { return QStringLiteral("un RUT de solo dígitos, o 0"); });
+            expected(faults, FaultKind::Rut, text,
+                     [] { return QStringLiteral("un RUT de solo dígitos, o 0"); });
         break;
     case Rule::OtherDv: {
         const QByteArrayView rut = trimmed(line.view.value(check.param).text);
@@ -679,6 +697,24 @@ void addNoteReasons(const RecordTable &table, int row, int position, QStringList
         reasons.append(lackingReason(entry->characters));
 }
 
+// The kinds of what the reader saw of the cell, as addNoteReasons tells them.
+void addNoteKinds(const ReaderNote *note, int position, FaultSet &kinds)
+{
+    if (!note)
+        return;
+    if (position == catalogue::kLinea) {
+        if (note->shape == ReaderNote::Shape::Length)
+            kinds.insert(FaultKind::LineLength);
+        else if (note->shape == ReaderNote::Shape::Fields)
+            kinds.insert(FaultKind::FieldCount);
+        return;
+    }
+    if (const ReaderNote::Unreadable *entry = note->unreadableAt(position))
+        kinds.insert(decimalPointFix(*entry) ? FaultKind::DecimalPoint : FaultKind::Unreadable);
+    if (note->lackingAt(position))
+        kinds.insert(FaultKind::Lacking);
+}
+
 } // namespace
 
 CellSet check(const RecordTable &table, int row, const CodeTables &codes)
@@ -693,6 +729,65 @@ CellSet check(const RecordTable &table, int row, const CodeTables &codes)
             cells.insert(position);
     }
     return cells;
+}
+
+FaultSet faults(const RecordTable &table, int row, int position, const CodeTables &codes)
+{
+    FaultSet kinds;
+    if (row < 0 || row >= table.rowCount() || position < 0 || position >= catalogue::kFieldCount)
+        return kinds;
+    addNoteKinds(table.readerNote(row), position, kinds);
+    if (position > 0) {
+        const RowView view = table.rowView(row);
+        Kinds found(kinds);
+        checkField(Line{view, codes, lastPeriodYear()}, position, found);
+    }
+    return kinds;
+}
+
+QString faultName(FaultKind kind)
+{
+    switch (kind) {
+    case FaultKind::LineLength:
+        return QStringLiteral("línea de otro largo");
+    case FaultKind::FieldCount:
+        return QStringLiteral("línea con otra cantidad de campos");
+    case FaultKind::Unreadable:
+        return QStringLiteral("no se pudo leer");
+    case FaultKind::DecimalPoint:
+        return QStringLiteral("número con punto decimal");
+    case FaultKind::Lacking:
+        return QStringLiteral("carácter que Windows-1252 no tiene");
+    case FaultKind::Blank:
+        return QStringLiteral("campo obligatorio vacío");
+    case FaultKind::Rut:
+        return QStringLiteral("RUT inválido");
+    case FaultKind::CheckCharacter:
+        return QStringLiteral("dígito verificador");
+    case FaultKind::Option:
+        return QStringLiteral("valor no admitido");
+    case FaultKind::Code:
+        return QStringLiteral("código fuera de la tabla");
+    case FaultKind::Period:
+        return QStringLiteral("periodo inválido");
+    case FaultKind::Date:
+        return QStringLiteral("fecha inválida");
+    case FaultKind::Order:
+        return QStringLiteral("anterior a su desde");
+    case FaultKind::MovementDate:
+        return QStringLiteral("falta la fecha del movimiento");
+    case FaultKind::Count:
+        return QStringLiteral("número fuera de rango");
+    case FaultKind::Negative:
+        return QStringLiteral("monto negativo");
+    case FaultKind::Fraction:
+        return QStringLiteral("monto con decimales");
+    case FaultKind::Width:
+        return QStringLiteral("más ancho que el campo");
+    case FaultKind::Utf8:
+        return QStringLiteral("texto en UTF-8");
+    }
+    return {};
 }
 
 std::optional<Fix> fix(const RecordTable &table, int row, int position, const CodeTables &codes,

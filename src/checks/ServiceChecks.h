@@ -40,6 +40,49 @@ private:
 // The cells of `row` that hold something the service would refuse, or that the reader noted.
 CellSet check(const RecordTable &table, int row, const CodeTables &codes);
 
+// What kind of fault an observation is, as the list window counts them; each is named where the
+// checks raise it.
+enum class FaultKind : quint8 {
+    LineLength,     // a fixed-position line of another length
+    FieldCount,     // a separated line of another number of fields
+    Unreadable,     // a number the reader could not read
+    DecimalPoint,   // a number the reader could not read for its "." decimal point
+    Lacking,        // a character of a UTF-8 file that cp1252 lacks
+    Blank,          // a field that must hold a value is blank
+    Rut,            // not a RUT
+    CheckCharacter, // not the RUT's check character
+    Option,         // not one of the few values the field takes
+    Code,           // a code not in its table
+    Period,         // not a period mmaaaa
+    Date,           // not a date
+    Order,          // before the period or date it follows
+    MovementDate,   // the movement code asks for a date the line lacks
+    Count,          // not a count within its range
+    Negative,       // a negative amount
+    Fraction,       // an amount with cents
+    Width,          // a number wider than its field
+    Utf8,           // a text holding UTF-8 bytes
+};
+constexpr int kFaultKindCount = int(FaultKind::Utf8) + 1;
+
+// The kinds of the faults of one cell.
+class FaultSet {
+public:
+    bool contains(FaultKind kind) const { return (m_bits >> int(kind)) & 1U; }
+    void insert(FaultKind kind) { m_bits |= quint32(1) << int(kind); }
+    bool isEmpty() const { return m_bits == 0; }
+    bool operator==(const FaultSet &other) const = default;
+
+private:
+    quint32 m_bits = 0;
+};
+
+// The kinds of the cell's faults; empty exactly when check() leaves the cell out.
+FaultSet faults(const RecordTable &table, int row, int position, const CodeTables &codes);
+
+// The kind as the clerk reads it: "código fuera de la tabla", "campo obligatorio vacío"...
+QString faultName(FaultKind kind);
+
 // What a certain fix repairs; the fixes of one kind are applied together.
 enum class FixKind : quint8 {
     Utf8Text,     // a text holding UTF-8 bytes, written again in cp1252

@@ -4,23 +4,52 @@
 #include "model/RecordTable.h"
 #include "util/Cp1252.h"
 
+#include <algorithm>
+#include <utility>
+
 ObservationListModel::ObservationListModel(const RecordTable &table, const Observations &observations,
                                            const FileNotes &fileNotes, QObject *parent)
     : QAbstractTableModel(parent), m_table(table), m_observations(observations), m_fileNotes(fileNotes),
-      m_cells(observations.all())
+      m_shownNotes(fileNotes), m_cells(observations.all())
 {}
+
+void ObservationListModel::showOnly(const QList<ObservationCell> &cells)
+{
+    beginResetModel();
+    m_shownNotes.clear();
+    m_cells = cells;
+    endResetModel();
+}
+
+void ObservationListModel::showAll()
+{
+    beginResetModel();
+    m_shownNotes = m_fileNotes;
+    m_cells = m_observations.all();
+    endResetModel();
+}
 
 std::optional<ObservationCell> ObservationListModel::cell(int row) const
 {
-    row -= int(m_fileNotes.size());
+    row -= int(m_shownNotes.size());
     if (row < 0 || row >= m_cells.size())
         return std::nullopt;
     return m_cells[row];
 }
 
+int ObservationListModel::rowNearest(const ObservationCell &cell) const
+{
+    const auto at = std::lower_bound(m_cells.cbegin(), m_cells.cend(), cell,
+                                     [](const ObservationCell &listed, const ObservationCell &wanted) {
+                                         return std::pair(listed.row, listed.position)
+                                                < std::pair(wanted.row, wanted.position);
+                                     });
+    return int(m_shownNotes.size()) + int(std::min(at - m_cells.cbegin(), m_cells.size() - 1));
+}
+
 int ObservationListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_fileNotes.size() + m_cells.size());
+    return parent.isValid() ? 0 : int(m_shownNotes.size() + m_cells.size());
 }
 
 int ObservationListModel::columnCount(const QModelIndex &parent) const
@@ -32,11 +61,11 @@ QVariant ObservationListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
         return {};
-    if (index.row() < m_fileNotes.size()) {
+    if (index.row() < m_shownNotes.size()) {
         const bool shown = (role == Qt::DisplayRole || role == Qt::ToolTipRole) && index.column() == Reason;
-        return shown ? m_fileNotes[index.row()].text : QVariant();
+        return shown ? m_shownNotes[index.row()].text : QVariant();
     }
-    const ObservationCell &cell = m_cells[index.row() - m_fileNotes.size()];
+    const ObservationCell &cell = m_cells[index.row() - m_shownNotes.size()];
     // The table may have lost the line since the list was made; show nothing rather than read past it.
     if (cell.row >= m_table.rowCount())
         return {};

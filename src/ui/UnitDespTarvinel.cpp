@@ -529,7 +529,10 @@ void TFrmTarvinel::Buscar1Click()
 void TFrmTarvinel::Observaciones1Click()
 {
     TFrmObservaciones list(m_table, m_observations, m_fileNotes, this);
-    if (platform::current().showModal(list) != QDialog::Accepted)
+    list.restore(m_listPlace);
+    const bool accepted = platform::current().showModal(list) == QDialog::Accepted;
+    m_listPlace = list.place();
+    if (!accepted)
         return;
     const std::optional<ObservationCell> cell = list.chosen();
     if (!cell)
@@ -540,7 +543,7 @@ void TFrmTarvinel::Observaciones1Click()
     else if (list.fixChosen() == TFrmObservaciones::FixChoice::Cell)
         fixCell(cell->row, cell->position);
     else if (list.fixChosen() == TFrmObservaciones::FixChoice::AllOfKind)
-        fixAllLike(cell->row, cell->position);
+        fixAll(list.fixAllCells(), list.fixAllName());
 }
 
 void TFrmTarvinel::SpeedButton9Click()
@@ -754,10 +757,14 @@ void TFrmTarvinel::fixAllLike(int row, int position)
         fixCells({});
         return;
     }
-    if (fixCells(shownCellsOfKind(*kind)) > 0) {
-        m_history->record([&kind](const TableChange &change) {
-            return QStringLiteral("Corregir todas: %1 %2")
-                .arg(certainfixes::kindName(*kind), TableHistory::whereText(change));
+    fixAll(shownCellsOfKind(*kind), certainfixes::kindName(*kind));
+}
+
+void TFrmTarvinel::fixAll(const QList<ObservationCell> &cells, const QString &what)
+{
+    if (fixCells(cells) > 0) {
+        m_history->record([&what](const TableChange &change) {
+            return QStringLiteral("Corregir todas: %1 %2").arg(what, TableHistory::whereText(change));
         });
     }
 }

@@ -6,6 +6,7 @@
 #include "model/LineLayout.h"
 #include "model/RecordTable.h"
 #include "platform/SaveTarget.h"
+#include "ui/UnitObservaciones.h"
 #include "ui/export/GenExport.h"
 
 #include <QDialog>
@@ -135,6 +136,8 @@ private:
     // Writes the cell's certain fix / every observation's fix of the same kind, as one step.
     void fixCell(int row, int position);
     void fixAllLike(int row, int position);
+    // Writes the fixes of `cells`, `what` they are ("texto en UTF-8"), as one step.
+    void fixAll(const QList<ObservationCell> &cells, const QString &what);
     // Writes the cells' fixes and says in the status line how many cells changed; answers that.
     int fixCells(const QList<ObservationCell> &cells);
     // The cells with a fix of `kind` on the lines shown.
@@ -176,6 +179,7 @@ private:
     QAction *m_realinear = nullptr;
     QAction *m_soloObservadas = nullptr;
     QAction *m_soloCampo = nullptr;
-    QLabel *m_shownLines = nullptr; // the status line's count of the lines shown, while filtered
+    QLabel *m_shownLines = nullptr;       // the status line's count of the lines shown, while filtered
+    TFrmObservaciones::Place m_listPlace; // where the list of observations stood when it closed
     bool m_shown = false;
 };
