@@ -107,6 +107,20 @@ QString screen(QByteArrayView text)
     return cp1252::toUnicode(text);
 }
 
+// A cell's text without the blanks the fixed-position layout pads it with.
+QByteArrayView unpadded(QByteArrayView text)
+{
+    while (!text.isEmpty() && text.back() == ' ')
+        text.chop(1);
+    return text;
+}
+
+// A cell's text as a reason quotes it.
+QString quoted(QByteArrayView text)
+{
+    return screen(unpadded(text));
+}
+
 QString number(double value)
 {
     return screen(regional::generalText(value));
@@ -157,7 +171,7 @@ void expected(Faults &faults, FaultKind kind, QByteArrayView text, What &&what)
     faults.add(blank ? FaultKind::Blank : kind, [&] {
         if (blank)
             return QStringLiteral("Está en blanco: debe ser %1").arg(what());
-        return QStringLiteral("Debe ser %1, no \"%2\"").arg(what(), screen(text));
+        return QStringLiteral("Debe ser %1, no \"%2\"").arg(what(), quoted(text));
     });
 }
 
@@ -170,7 +184,7 @@ void checkCode(Faults &faults, QByteArrayView text, CodeTable table, const CodeT
         const QString name = screen(codesections::name(table));
         if (trimmed(text).isEmpty())
             return QStringLiteral("Está en blanco: debe ser un código de la tabla %1").arg(name);
-        return QStringLiteral("\"%1\" no es un código de la tabla %2").arg(screen(text), name);
+        return QStringLiteral("\"%1\" no es un código de la tabla %2").arg(quoted(text), name);
     });
 }
 
@@ -195,7 +209,7 @@ template <typename Faults> void checkCharacter(Faults &faults, QByteArrayView bo
             return QStringLiteral("Está en blanco: el dígito verificador de %1 es %2")
                 .arg(screen(body), QChar::fromLatin1(right));
         return QStringLiteral("El dígito verificador de %1 es %2, no %3")
-            .arg(screen(body), QChar::fromLatin1(right), screen(text));
+            .arg(screen(body), QChar::fromLatin1(right), quoted(text));
     });
 }
 
@@ -247,7 +261,7 @@ Date dateOf(QByteArrayView stored)
 template <typename Faults> void badDate(Faults &faults, QByteArrayView text)
 {
     faults.add(FaultKind::Date, [&] {
-        return QStringLiteral("\"%1\" no es una fecha dd-mm-aaaa o dd/mm/aaaa").arg(screen(text));
+        return QStringLiteral("\"%1\" no es una fecha dd-mm-aaaa o dd/mm/aaaa").arg(quoted(text));
     });
 }
 
@@ -332,11 +346,11 @@ template <typename Faults> void checkUtf8(Faults &faults, QByteArrayView text)
     if (!holdsUtf8(text))
         return;
     faults.add(FaultKind::Utf8, [&] {
-        const QString shown = screen(text);
+        const QString shown = quoted(text);
         if (!text.isValidUtf8())
             return QStringLiteral("\"%1\" trae los bytes de un carácter escrito en UTF-8").arg(shown);
         return QStringLiteral("\"%1\" trae un carácter escrito en UTF-8: debe ser \"%2\"")
-            .arg(shown, QString::fromUtf8(text));
+            .arg(shown, QString::fromUtf8(unpadded(text)));
     });
 }
 
@@ -425,7 +439,7 @@ void checkValue(const Line &line, int position, const StoredValue &value, Faults
         if (const int from = periodOf(fromText, line.lastYear); from != 0 && to < from) {
             faults.add(FaultKind::Order, [&] {
                 return QStringLiteral("El periodo %1 es anterior al periodo desde %2")
-                    .arg(screen(text), screen(fromText));
+                    .arg(quoted(text), quoted(fromText));
             });
         }
         break;
@@ -818,7 +832,7 @@ std::optional<Fix> fix(const RecordTable &table, int row, int position, const Co
 
 QString fixText(const Fix &fix)
 {
-    return fix.kind == FixKind::DecimalPoint ? number(fix.number) : screen(fix.text);
+    return fix.kind == FixKind::DecimalPoint ? number(fix.number) : quoted(fix.text);
 }
 
 QString reason(const RecordTable &table, int row, int position, const CodeTables &codes)

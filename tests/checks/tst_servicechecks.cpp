@@ -132,6 +132,13 @@ void TestServiceChecks::reasons_data()
                            << QStringLiteral(
                                   "\"AGÃœERO\" trae un carácter escrito en UTF-8: debe ser \"AGÜERO\". "
                                   "Corregir escribe \"AGÜERO\"");
+    // As the fixed-position layout reads it, padded to the field's width.
+    QTest::addRow("utf-8 padded") << QByteArray("ape_pat")
+                                  << QByteArray("PE\xC3\x91"
+                                                "A                         ")
+                                  << QStringLiteral(
+                                         "\"PEÃ‘A\" trae un carácter escrito en UTF-8: debe ser \"PEÑA\". "
+                                         "Corregir escribe \"PEÑA\"");
 }
 
 void TestServiceChecks::reasons()
