@@ -23,7 +23,8 @@
 //                                              amount field, each with the grid resets it signals
 //   bench_records check FILE FLOOR             read it, then check every line against the shipped code
 //                                              tables, and recheck single lines after an edit
-//   bench_records fixes FILE FLOOR             read it, then give every line one fault with a certain
+//   bench_records fixes FILE FLOOR             read as many lines that pass every check as FILE holds,
+//                                              then give every line one fault with a certain
 //                                              fix and time "Corregir todas" over them (the cells
 //                                              found and fixed as one recorded change), and the
 //                                              summary of those observations by field and kind: a name in
@@ -336,10 +337,30 @@ int summarise(const RecordTable &table, const Observations &observations, int po
     return decimals && decimals->fixable == table.rowCount() ? 0 : 1;
 }
 
+// A fixed-position file of as many lines as the file at `path`, each a line that passes every check.
+QString cleanCopy(const QString &path)
+{
+    RecordTable generated;
+    declaration::read(path, Layout::Fixed, generated);
+    QFile source(QStringLiteral(CLEAN_LINES));
+    if (!source.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("cannot read %1").arg(source.fileName()));
+    const QByteArrayList lines = source.readAll().split('\n');
+    const QString clean = path + QStringLiteral(".clean");
+    QFile copy(clean);
+    if (!copy.open(QIODevice::WriteOnly))
+        throw AppError(QStringLiteral("cannot write %1").arg(clean));
+    for (int row = 0; row < generated.rowCount(); ++row)
+        copy.write(lines[row % (lines.size() - 1)] + '\n');
+    return clean;
+}
+
 int fixSteps(const QString &path, double floorSeconds)
 {
     RecordTable table;
-    declaration::read(path, Layout::Fixed, table);
+    const QString clean = cleanCopy(path);
+    declaration::read(clean, Layout::Fixed, table);
+    QFile::remove(clean);
     const int apePat = RecordTable::fieldIndex("ape_pat");
     const int impoAfp = RecordTable::fieldIndex("impo_afp");
     table.suspendDisplay();

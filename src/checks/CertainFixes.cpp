@@ -1,5 +1,6 @@
 #include "checks/CertainFixes.h"
 
+#include "model/FieldCatalogue.h"
 #include "model/RecordTable.h"
 
 #include <optional>
@@ -20,14 +21,19 @@ struct PlannedFix {
     Fix fix;
 };
 
-// A number is stored through the pending row, which is how a number field takes a value; the
-// reader's note goes with it, even when the value equals the fallback it had taken.
+// A floating field's number is written in place, any other through the pending row, which is how
+// such a field takes a value. The reader's note goes with it, even when the value equals the
+// fallback it had taken.
 void writeNumber(RecordTable &table, const ObservationCell &cell, double value)
 {
-    table.moveTo(cell.row);
-    table.edit();
-    table.field(cell.position).setNumber(value);
-    table.post();
+    if (catalogue::field(cell.position).kind == FieldKind::Floating) {
+        table.writeFloatingAt(cell.row, cell.position, value);
+    } else {
+        table.moveTo(cell.row);
+        table.edit();
+        table.field(cell.position).setNumber(value);
+        table.post();
+    }
     if (table.hasNoteOn(cell.row, cell.position))
         table.dismissNote(cell.row, cell.position);
 }

@@ -542,15 +542,28 @@ bool RecordTable::writeIntegerAt(int row, int position, qint64 value)
         throw AppError(QStringLiteral("'%1' is not a valid integer value for field '%2'")
                            .arg(value)
                            .arg(fieldName(position)));
-    char *bytes = storedBytes(row, position, FieldKind::Integer);
-    const StoredValue stored = storedValue(rowBytes(row), position);
-    if (stored.isSet && stored.number == double(value))
-        return false;
     char after[1 + sizeof(qint32)];
     writeInteger(after, qint32(value));
+    return writeNumberInPlace(row, position, FieldKind::Integer, double(value), {after, sizeof after});
+}
+
+bool RecordTable::writeFloatingAt(int row, int position, double value)
+{
+    char after[1 + sizeof(double)];
+    writeFloating(after, value);
+    return writeNumberInPlace(row, position, FieldKind::Floating, value, {after, sizeof after});
+}
+
+bool RecordTable::writeNumberInPlace(int row, int position, FieldKind kind, double value,
+                                     QByteArrayView after)
+{
+    char *bytes = storedBytes(row, position, kind);
+    const StoredValue stored = storedValue(rowBytes(row), position);
+    if (stored.isSet && stored.number == value)
+        return false;
     const bool wasEmpty = m_journal.isEmpty();
-    recordCell(row, position, after);
-    std::memcpy(bytes, after, sizeof after);
+    recordCell(row, position, after.data());
+    std::memcpy(bytes, after.data(), std::size_t(after.size()));
     storedRowChanged(row, position);
     journalGrew(wasEmpty);
     return true;

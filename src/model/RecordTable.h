@@ -177,11 +177,13 @@ public:
 
     // Whole-table work writes stored rows in place, without the pending-row cycle: no row may be
     // pending (it fails with "Dataset in edit or insert mode"). A text field takes the text cut to
-    // its size, an integer field the value (it must fit 32 bits); any other field refuses. A row
+    // its size, an integer field the value (it must fit 32 bits), a floating field the value. A row
     // that changes counts in revision() and signals rowChanged unless the display is suspended.
     // Both answer whether the row changed.
     bool writeTextAt(int row, int position, QByteArrayView text);
     bool writeIntegerAt(int row, int position, qint64 value);
+    // The same for a floating field.
+    bool writeFloatingAt(int row, int position, double value);
 
     // While suspended, changes do not signal row by row; resuming signals one reset.
     void suspendDisplay();
@@ -221,6 +223,8 @@ private:
     // Signals changeRecorded() when the journal, empty before the last step, holds one now.
     void journalGrew(bool wasEmpty);
     // Records a stored field about to be written with `after` (its stored bytes).
+    // Writes a number field's stored bytes `after`, which hold `value`, unless it holds that already.
+    bool writeNumberInPlace(int row, int position, FieldKind kind, double value, QByteArrayView after);
     void recordCell(int row, int position, const char *after);
     // Adds an empty pending row at `row`, made current before the insertion is signalled.
     void insertRowAt(int row);
