@@ -4,6 +4,7 @@
 #include "model/RecordTable.h"
 #include "ui/RecordGrid.h"
 #include "ui/UnitDespTarvinel.h"
+#include "ui/UnitReemplazar.h"
 #include "util/ProgramInfo.h"
 
 #include "ScriptedPlatform.h"
@@ -12,7 +13,11 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -58,6 +63,18 @@ struct LoadedListing {
         command->trigger();
     }
     void click(const char *button) { window.findChild<QToolButton *>(QLatin1String(button))->click(); }
+    // "Reemplazar" every value of `field` in the lines it offers first with `value`.
+    void replaceEveryValue(const char *field, const QString &value)
+    {
+        platform.onNextModal([field, value](QDialog &d) {
+            auto &replace = static_cast<TFrmReemplazar &>(d);
+            replace.CBCampo->setCurrentIndex(replace.CBCampo->findData(RecordTable::fieldIndex(field)));
+            replace.ChTodos->setChecked(true);
+            replace.EdNuevo->setText(value);
+            replace.BitBtn1->click();
+        });
+        trigger(QStringLiteral("Reemplazar"));
+    }
     // The status line's word on the current cell or the last command, after the rechecks a change
     // set off.
     QString status() const

@@ -170,16 +170,9 @@ void TestListingFilter::commandsFollowTheLinesShown_data()
         });
         l.click("SpeedButton9");
     }) << QList<int>{kFaulty[0], kFaulty[1]};
-    QTest::addRow("replacement of every value") << Command([](LoadedListing &l) {
-        l.platform.onNextModal([](QDialog &d) {
-            auto &replace = static_cast<TFrmReemplazar &>(d);
-            replace.CBCampo->setCurrentIndex(replace.CBCampo->findData(RecordTable::fieldIndex("ape_mat")));
-            replace.ChTodos->setChecked(true);
-            replace.EdNuevo->setText(QStringLiteral("ROJO"));
-            replace.BitBtn1->click();
-        });
-        l.trigger(QStringLiteral("Reemplazar"));
-    }) << QList<int>{kFaulty[0], kFaulty[1]};
+    QTest::addRow("replacement of every value")
+        << Command([](LoadedListing &l) { l.replaceEveryValue("ape_mat", QStringLiteral("ROJO")); })
+        << QList<int>{kFaulty[0], kFaulty[1]};
     QTest::addRow("pasted block") << Command([](LoadedListing &l) {
         l.grid()->setCurrentIndex(l.grid()->model()->index(0, RecordTable::fieldIndex("ape_mat")));
         QGuiApplication::clipboard()->setText(QStringLiteral("ROJO\nDIAZ\n"));

@@ -145,17 +145,9 @@ void TestListingHistory::undoRedoEachStep_data()
         l.click("SpeedButton11");
     }) << QStringLiteral("Segundos contratos en la línea 2")
                                       << 1;
-    QTest::addRow("replacement") << Step([](Listing &l) {
-        l.platform.onNextModal([](QDialog &d) {
-            auto &replace = static_cast<TFrmReemplazar &>(d);
-            replace.CBCampo->setCurrentIndex(replace.CBCampo->findData(RecordTable::fieldIndex("ape_mat")));
-            replace.ChTodos->setChecked(true);
-            replace.EdNuevo->setText(QStringLiteral("ROJO"));
-            replace.BitBtn1->click();
-        });
-        l.trigger(QStringLiteral("Reemplazar"));
-    }) << QStringLiteral("Reemplazar [4] Apellido Materno en 3 líneas")
-                                 << 0;
+    QTest::addRow("replacement") << Step(
+        [](Listing &l) { l.replaceEveryValue("ape_mat", QStringLiteral("ROJO")); })
+                                 << QStringLiteral("Reemplazar [4] Apellido Materno en 3 líneas") << 0;
     QTest::addRow("pasted block") << Step([](Listing &l) {
         QGuiApplication::clipboard()->setText(QStringLiteral("ROJO\tANA\nSOTO\tLUIS\n"));
         l.grid()->showCell(1, RecordTable::fieldIndex("ape_mat"));
