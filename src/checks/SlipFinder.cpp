@@ -548,18 +548,6 @@ void verify(Batch &batch, const Slip &slip, const CodeTables &codes, Verdict &ve
     }
 }
 
-// Whether the realignment moves a value of the line that is neither blank nor 0: one that only
-// moves those changes nothing the service reads.
-bool movesValue(const QByteArray &line, const Slip &slip)
-{
-    const linelayout::FieldViews texts = linelayout::cut(line, linelayout::Layout::Separated);
-    for (int p = slip.from; p <= slip.to; ++p) {
-        if (!slip.isDropped(p) && !fitscore::isBlankOrZero(texts[std::size_t(p - 1)]))
-            return true;
-    }
-    return false;
-}
-
 Filler fillerOf(const linelayout::FieldViews &texts, int first, int last)
 {
     bool blanks = false;
@@ -689,7 +677,7 @@ private:
         SlipFinding finding;
         finding.slip = tally.slip;
         Verdict verdict;
-        int movingValues = 0; // lines that move a value neither blank nor 0
+        int movingValues = 0; // lines whose moved values pay for the realignment
         float exampleGain = -1;
         QByteArray example;
         Batch batch;
@@ -702,7 +690,7 @@ private:
                 finding.rows.push_back(row);
                 finding.held.insert(finding.held.end(), batch.held[i].begin(), batch.held[i].end());
                 noteDropped(finding, row, batch.lines[i]);
-                movingValues += movesValue(batch.lines[i], tally.slip);
+                movingValues += movedValuesPay(batch.lines[i], tally.slip);
                 const float gain = gainOf(tally, row);
                 if (gain > exampleGain) {
                     exampleGain = gain;
@@ -729,6 +717,27 @@ private:
             return std::nullopt;
         describeExample(finding, example);
         return finding;
+    }
+
+    // Whether the values the realignment moves on the line, but for blanks and zeros, fit so much
+    // better in their new fields that they pay the charges for the fields left empty and the values
+    // dropped. A slip shows in what it moves: moving blanks and zeros changes nothing the service
+    // reads, and a field left empty or a value dropped repairs nothing, however badly it fitted.
+    bool movedValuesPay(const QByteArray &line, const Slip &slip)
+    {
+        LineCosts costs;
+        costs.fill(linelayout::cut(line, linelayout::Layout::Separated), m_cache);
+        double gain = 0;
+        for (int p = slip.from; p <= slip.to; ++p) {
+            if (slip.isDropped(p))
+                gain -= kHalf * costs.cells[std::size_t(p)].drop;
+            const int source = slip.source(p);
+            if (source == 0)
+                gain -= m_insertCharge[std::size_t(p)];
+            else if (!costs.cells[std::size_t(source)].blankOrZero)
+                gain += costs.cost(source) - costs.cost(p, source);
+        }
+        return gain > kSame;
     }
 
     void noteDropped(SlipFinding &finding, int row, const QByteArray &line) const
