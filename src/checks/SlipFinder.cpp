@@ -43,13 +43,36 @@ constexpr int kAround = 3; // fields beside the stretch whose cost counts as lef
 constexpr int kRescored = 8;
 
 // The costs of one text of a line field, where it stands and moved up to kMostShift fields, in
-// halves. Of bytes alone, so that the costs of a line compare and hash as a block.
-struct CellCosts {
-    std::array<quint8, 2 * kMostShift + 1> at{}; // at position - 2 .. position + 2; 0 off the line
-    quint8 drop = 0;                             // the charge for dropping it
-    bool blankOrZero = false;
+// halves, with the charge for dropping it. One word, so that the costs of a line copy, compare and
+// hash as a block.
+class CellCosts {
+public:
+    // At position + d, d from -kMostShift to kMostShift; 0 off the line.
+    int at(int d) const { return byte(d + kMostShift); }
+    int drop() const { return byte(kDrop); }
+    bool blankOrZero() const { return byte(kBlankOrZero) != 0; }
+
+    void setAt(int d, int halves) { setByte(d + kMostShift, halves); }
+    void setBlankOrZero(bool blankOrZero)
+    {
+        setByte(kBlankOrZero, blankOrZero ? 1 : 0);
+        setByte(kDrop, blankOrZero ? 1 : 4);
+    }
+
+    bool operator==(const CellCosts &other) const = default;
+
+private:
+    static constexpr int kDrop = 2 * kMostShift + 1;
+    static constexpr int kBlankOrZero = kDrop + 1;
+
+    int byte(int index) const { return int(m_bits >> (8 * index)) & 0xFF; }
+    void setByte(int index, int value)
+    {
+        m_bits = (m_bits & ~(quint64(0xFF) << (8 * index))) | (quint64(value) << (8 * index));
+    }
+
+    quint64 m_bits = 0;
 };
-static_assert(sizeof(CellCosts) == 2 * kMostShift + 3);
 
 CellCosts computeCosts(int position, QByteArrayView text, const CodeTables &codes)
 {
@@ -57,10 +80,9 @@ CellCosts computeCosts(int position, QByteArrayView text, const CodeTables &code
     for (int d = -kMostShift; d <= kMostShift; ++d) {
         const int p = position + d;
         if (p >= 1 && p <= kFields)
-            costs.at[std::size_t(d + kMostShift)] = quint8(fitscore::cost(p, text, codes) * 2);
+            costs.setAt(d, int(fitscore::cost(p, text, codes) * 2));
     }
-    costs.blankOrZero = fitscore::isBlankOrZero(text);
-    costs.drop = costs.blankOrZero ? 1 : 4;
+    costs.setBlankOrZero(fitscore::isBlankOrZero(text));
     return costs;
 }
 
@@ -115,10 +137,14 @@ private:
     // The key's bytes in two words, built in registers.
     static Key pack(QByteArrayView key)
     {
-        Key packed{};
-        for (qsizetype i = 0; i < key.size(); ++i)
-            packed[std::size_t(i / 8)] |= quint64(static_cast<unsigned char>(key[i])) << (8 * (i % 8));
-        return packed;
+        quint64 low = 0;
+        quint64 high = 0;
+        const qsizetype split = std::min<qsizetype>(key.size(), 8);
+        for (qsizetype i = 0; i < split; ++i)
+            low |= quint64(static_cast<unsigned char>(key[i])) << (8 * i);
+        for (qsizetype i = split; i < key.size(); ++i)
+            high |= quint64(static_cast<unsigned char>(key[i])) << (8 * (i - 8));
+        return {low, high};
     }
 
     // The costs of `text`, whose key is `packed`, `length` bytes long.
@@ -171,6 +197,25 @@ private:
         return known == 1;
     }
 
+    // What keyOf() tells apart of each character, looked up rather than compared.
+    enum CharKind : quint8 { kDigit = 1, kBlank = 2, kLetter = 4, kAccented = 8, kOther = 16 };
+    static constexpr std::array<quint8, 256> kCharKinds = [] {
+        std::array<quint8, 256> kinds{};
+        for (int c = 0; c < 256; ++c) {
+            if (c >= '0' && c <= '9')
+                kinds[std::size_t(c)] = kDigit;
+            else if (c == ' ')
+                kinds[std::size_t(c)] = kBlank;
+            else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+                kinds[std::size_t(c)] = kLetter;
+            else if (c >= 0xC0)
+                kinds[std::size_t(c)] = kAccented;
+            else
+                kinds[std::size_t(c)] = kOther;
+        }
+        return kinds;
+    }();
+
     // Texts that score alike at every field share a key, so that amounts, RUTs and names, which
     // vary from line to line, are scored once for each length: digits without a leading zero, of
     // three or more but no code of a table or period (no count or option has that many), and words of four or
@@ -181,23 +226,18 @@ private:
         const qsizetype size = text.size();
         if (size < 3 || size > 100 || text.front() == ' ' || text.back() == ' ')
             return text;
-        bool letters = false;
-        bool accented = false;
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-                letters = true;
-            else if (byte >= 0xC0)
-                letters = accented = true;
-            else if (!((c >= '0' && c <= '9') || c == ' '))
-                return text;
-        }
+        int kinds = 0;
+        for (const char c : text)
+            kinds |= kCharKinds[static_cast<unsigned char>(c)];
+        if (kinds & kOther)
+            return text;
+        const bool letters = kinds & (kLetter | kAccented);
         // A text in UTF-8 counts its characters, not its bytes.
-        if (accented && text.isValidUtf8())
+        if ((kinds & kAccented) && text.isValidUtf8())
             return text;
         if (letters && size >= 4) {
             buffer[0] = '@';
-        } else if (letters || text.front() == '0' || text.contains(' ') || (size == 6 && couldBePeriod(text))
+        } else if (letters || text.front() == '0' || (kinds & kBlank) || (size == 6 && couldBePeriod(text))
                    || (size <= 4 && inSomeTable(text))) {
             return text;
         } else {
@@ -290,10 +330,7 @@ struct LineCosts {
     std::array<Cents, kFields + 1> inPlace; // prefix sums of the costs as read; [0] = 0
 
     // The cost of the text of cell `cell` at `position`, at most kMostShift away.
-    Cents cost(int position, int cell) const
-    {
-        return kHalf * cells[std::size_t(cell)].at[std::size_t(position - cell + kMostShift)];
-    }
+    Cents cost(int position, int cell) const { return kHalf * cells[std::size_t(cell)].at(position - cell); }
     Cents cost(int position) const { return cost(position, position); }
 
     // The cells' costs alone; sum() makes the prefix sums.
@@ -346,7 +383,7 @@ public:
         const auto charges = [&](int first, bool dropped) {
             Cents sum = 0;
             for (int p = first; p < first + s; ++p)
-                sum += dropped ? kHalf * line.cells[std::size_t(p)].drop : insertCharge[std::size_t(p)];
+                sum += dropped ? kHalf * line.cells[std::size_t(p)].drop() : insertCharge[std::size_t(p)];
             return sum;
         };
         if (kind.direction == Direction::Left) {
@@ -451,10 +488,7 @@ public:
         std::size_t i = hash & mask;
         for (; m_slots[i] != kNone; i = (i + 1) & mask) {
             const int id = m_slots[i];
-            if (m_hashes[std::size_t(id)] == hash
-                && std::memcmp(m_lines[std::size_t(id)].cells.data(), line.cells.data(),
-                               sizeof(LineCosts::Cells))
-                       == 0) {
+            if (m_hashes[std::size_t(id)] == hash && m_lines[std::size_t(id)].cells == line.cells) {
                 ++m_counts[std::size_t(id)];
                 return id;
             }
@@ -902,11 +936,11 @@ private:
         Cents gain = 0;
         for (int p = slip.from; p <= slip.to; ++p) {
             if (slip.isDropped(p))
-                gain -= kHalf * costs.cells[std::size_t(p)].drop;
+                gain -= kHalf * costs.cells[std::size_t(p)].drop();
             const int source = slip.source(p);
             if (source == 0)
                 gain -= m_insertCharge[std::size_t(p)];
-            else if (!costs.cells[std::size_t(source)].blankOrZero)
+            else if (!costs.cells[std::size_t(source)].blankOrZero())
                 gain += costs.cost(source) - costs.cost(p, source);
         }
         return gain > 0;
@@ -951,14 +985,14 @@ private:
         const Cents gain = gains.gain(slip.from, slip.to);
         finding.fromLow = slip.from;
         for (int k = slip.from - 1; k >= 1; --k) {
-            if (!costs.cells[std::size_t(k)].blankOrZero
+            if (!costs.cells[std::size_t(k)].blankOrZero()
                 || gains.gain(k, slip.to) + kMovedCharge * (slip.from - k) != gain)
                 break;
             finding.fromLow = k;
         }
         finding.toHigh = slip.to;
         for (int m = slip.to + 1; m <= kFields; ++m) {
-            if (!costs.cells[std::size_t(m)].blankOrZero
+            if (!costs.cells[std::size_t(m)].blankOrZero()
                 || gains.gain(slip.from, m) + kMovedCharge * (m - slip.to) != gain)
                 break;
             finding.toHigh = m;
