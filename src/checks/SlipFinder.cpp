@@ -12,12 +12,11 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHashFunctions>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cmath>
-#include <cstring>
 #include <optional>
 
 namespace slips {
@@ -326,8 +325,8 @@ std::array<Cents, kFields + 1> insertCharges(const CodeTables &codes)
 // One line's cells with their costs.
 struct LineCosts {
     using Cells = std::array<CellCosts, kFields + 1>;
-    Cells cells{};                          // 1 to 105
-    std::array<Cents, kFields + 1> inPlace; // prefix sums of the costs as read; [0] = 0
+    Cells cells{};                            // 1 to 105
+    std::array<Cents, kFields + 1> inPlace{}; // prefix sums of the costs as read; [0] = 0
 
     // The cost of the text of cell `cell` at `position`, at most kMostShift away.
     Cents cost(int position, int cell) const { return kHalf * cells[std::size_t(cell)].at(position - cell); }
