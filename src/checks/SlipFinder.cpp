@@ -886,6 +886,11 @@ private:
         Cents exampleGain = -1;
         QByteArray example;
         Batch batch;
+        // Of each line of the batch, as read: whether its moved values pay, and the values it
+        // drops that are neither blank nor 0.
+        std::vector<bool> pays;
+        std::vector<std::vector<DroppedValue>> dropped;
+        std::vector<qint8> profilePays(std::size_t(m_profiles.size()), -1);
         const auto flush = [&] {
             verify(batch, tally.slip, m_codes, verdict);
             for (std::size_t i = 0; i < batch.rows.size(); ++i) {
@@ -894,8 +899,11 @@ private:
                 const int row = batch.rows[i];
                 finding.rows.push_back(row);
                 finding.held.insert(finding.held.end(), batch.held[i].begin(), batch.held[i].end());
-                noteDropped(finding, row, batch.lines[i]);
-                movingValues += movedValuesPay(batch.lines[i], tally.slip);
+                for (DroppedValue &value : dropped[i]) {
+                    if (++finding.droppedCount <= SlipFinding::kKeptDropped)
+                        finding.kept.push_back(std::move(value));
+                }
+                movingValues += pays[i];
                 const Cents gain = gainOf(tally, row);
                 if (gain > exampleGain) {
                     exampleGain = gain;
@@ -904,6 +912,8 @@ private:
                 }
             }
             batch = {};
+            pays.clear();
+            dropped.clear();
         };
         auto next = tally.rows.begin();
         m_lines.rewind();
@@ -911,9 +921,22 @@ private:
             if (m_lines.row() != *next)
                 continue;
             ++next;
-            batch.rows.push_back(m_lines.row());
+            const int row = m_lines.row();
+            const linelayout::FieldViews &texts = m_lines.texts();
+            batch.rows.push_back(row);
             batch.lines.push_back(m_lines.line());
-            batch.realigned.push_back(realignedLine(m_lines.texts(), tally.slip));
+            batch.realigned.push_back(realignedLine(texts, tally.slip));
+            // Lines that cost alike pay alike.
+            if (const int id = m_profileOf[std::size_t(row)]; id >= 0) {
+                qint8 &known = profilePays[std::size_t(id)];
+                if (known < 0)
+                    known = movedValuesPay(m_profiles.line(id), tally.slip);
+                pays.push_back(known != 0);
+            } else {
+                m_line.fill(texts, m_cache);
+                pays.push_back(movedValuesPay(m_line, tally.slip));
+            }
+            dropped.push_back(droppedValues(row, texts, tally.slip));
             if (batch.rows.size() == kBatch)
                 flush();
         }
@@ -928,10 +951,8 @@ private:
     // better in their new fields that they pay the charges for the fields left empty and the values
     // dropped. A slip shows in what it moves: moving blanks and zeros changes nothing the service
     // reads, and a field left empty or a value dropped repairs nothing, however badly it fitted.
-    bool movedValuesPay(const QByteArray &line, const Slip &slip)
+    bool movedValuesPay(const LineCosts &costs, const Slip &slip) const
     {
-        LineCosts costs;
-        costs.fill(linelayout::cut(line, linelayout::Layout::Separated), m_cache);
         Cents gain = 0;
         for (int p = slip.from; p <= slip.to; ++p) {
             if (slip.isDropped(p))
@@ -945,17 +966,16 @@ private:
         return gain > 0;
     }
 
-    void noteDropped(SlipFinding &finding, int row, const QByteArray &line) const
+    static std::vector<DroppedValue> droppedValues(int row, const linelayout::FieldViews &texts,
+                                                   const Slip &slip)
     {
-        const linelayout::FieldViews texts = linelayout::cut(line, linelayout::Layout::Separated);
-        const Slip &slip = finding.slip;
+        std::vector<DroppedValue> values;
         for (int p = slip.firstDropped(); p < slip.firstDropped() + slip.shift; ++p) {
             const QByteArrayView text = texts[std::size_t(p - 1)];
-            if (fitscore::isBlankOrZero(text))
-                continue;
-            if (++finding.droppedCount <= SlipFinding::kKeptDropped)
-                finding.kept.push_back({row, p, text.toByteArray()});
+            if (!fitscore::isBlankOrZero(text))
+                values.push_back({row, p, text.toByteArray()});
         }
+        return values;
     }
 
     void describeExample(SlipFinding &finding, const QByteArray &line)
