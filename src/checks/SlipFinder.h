@@ -24,7 +24,9 @@ class QString;
 // zeros changes nothing the service reads; leaving a field empty or dropping a value repairs
 // nothing, however badly it fitted), and realigning the lines, as the reader would have read them so,
 // removes observations of the service checks and adds none to any line (an observation on a field
-// left empty shows what the line lacked; the realignment does not add it).
+// left empty shows what the line lacked; the realignment does not add it). Lines whose cells cost
+// alike vote and are rescored as one: the work grows with the kinds of line more than with their
+// number.
 //
 // It reads the file's texts as the file holds them (a stored number does not show a blank or the
 // leading zeros a code had), so it reads the same file again, with the reader's own line and
