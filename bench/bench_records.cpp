@@ -33,8 +33,9 @@
 //                                              read and check it is made of, both in wall time
 //   bench_records slips FILE FLOOR             look for a slip in a separated FILE against the shipped
 //                                              code tables; then in a copy with the values of fields
-//                                              45 to 54 slipped one column left on every line, and
-//                                              realign that copy
+//                                              97 to 105 slipped one column left on every line (the
+//                                              generated values there are of kinds a slip shows in),
+//                                              and realign that copy
 
 #include "GeneratedFile.h"
 
@@ -419,8 +420,8 @@ int cliStep(const QString &path, double floorSeconds)
     return 0;
 }
 
-// A copy of the separated file at `path` with the values of fields 45 to 54 in 44 to 53 and a
-// stray "0" in 54 on every line.
+// A copy of the separated file at `path` with the values of fields 97 to 105 in 96 to 104 and a
+// stray "0" in 105 on every line.
 bool writeSlipped(const QString &path, const QString &target)
 {
     QFile in(path);
@@ -435,7 +436,7 @@ bool writeSlipped(const QString &path, const QString &target)
         for (int n = 1; n <= catalogue::kLineFieldCount; ++n) {
             if (n > 1)
                 block += linelayout::kSeparator;
-            block += n >= 44 && n < 54 ? texts[std::size_t(n)] : n == 54 ? "0" : texts[std::size_t(n - 1)];
+            block += n >= 96 && n < 105 ? texts[std::size_t(n)] : n == 105 ? "0" : texts[std::size_t(n - 1)];
         }
         block += "\r\n";
         if (block.size() > (1 << 20)) {

@@ -12,41 +12,66 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHashFunctions>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cmath>
-#include <cstring>
 #include <optional>
 
 namespace slips {
 
 namespace {
 
+// Costs, charges and gains in hundredths: every cost and charge is a multiple of 0.5 and the charge
+// for a moved field is 0.01, so that the sums over a file are exact in whatever order they are made.
+using Cents = int;
+
 constexpr int kFields = catalogue::kLineFieldCount;
 constexpr int kMostShift = 2;
-constexpr double kLowestGain = -4;
-constexpr double kMovedCharge = 0.01;
-constexpr double kLeastSum = 6;
-constexpr double kImproved = 1;
+constexpr Cents kHalf = 50;
+constexpr Cents kLowestGain = -400;
+constexpr Cents kMovedCharge = 1;
+constexpr qint64 kLeastSum = 600;
+constexpr Cents kImproved = 100;
 constexpr int kLeastImproved = 2;
-constexpr double kWorse = -2.5;
+constexpr Cents kWorse = -250;
 constexpr double kMostWorse = 0.05;
-constexpr double kMostCostLeft = 1;
+constexpr Cents kMostCostLeft = 100;
 constexpr int kAround = 3; // fields beside the stretch whose cost counts as left
 constexpr int kRescored = 8;
-constexpr double kSame = 1e-6;
 
 // The costs of one text of a line field, where it stands and moved up to kMostShift fields, in
-// halves: every cost and charge is a multiple of 0.5.
-struct CellCosts {
-    std::array<quint8, 2 * kMostShift + 1> at{}; // at position - 2 .. position + 2; 0 off the line
-    quint8 drop = 0;                             // the charge for dropping it
-    bool blankOrZero = false;
-};
+// halves, with the charge for dropping it. One word, so that the costs of a line copy, compare and
+// hash as a block.
+class CellCosts {
+public:
+    // At position + d, d from -kMostShift to kMostShift; 0 off the line.
+    int at(int d) const { return byte(d + kMostShift); }
+    int drop() const { return byte(kDrop); }
+    bool blankOrZero() const { return byte(kBlankOrZero) != 0; }
 
-constexpr double kHalf = 0.5;
+    void setAt(int d, int halves) { setByte(d + kMostShift, halves); }
+    void setBlankOrZero(bool blankOrZero)
+    {
+        setByte(kBlankOrZero, blankOrZero ? 1 : 0);
+        setByte(kDrop, blankOrZero ? 1 : 4);
+    }
+
+    bool operator==(const CellCosts &other) const = default;
+
+private:
+    static constexpr int kDrop = 2 * kMostShift + 1;
+    static constexpr int kBlankOrZero = kDrop + 1;
+
+    int byte(int index) const { return int(m_bits >> (8 * index)) & 0xFF; }
+    void setByte(int index, int value)
+    {
+        m_bits = (m_bits & ~(quint64(0xFF) << (8 * index))) | (quint64(value) << (8 * index));
+    }
+
+    quint64 m_bits = 0;
+};
 
 CellCosts computeCosts(int position, QByteArrayView text, const CodeTables &codes)
 {
@@ -54,10 +79,9 @@ CellCosts computeCosts(int position, QByteArrayView text, const CodeTables &code
     for (int d = -kMostShift; d <= kMostShift; ++d) {
         const int p = position + d;
         if (p >= 1 && p <= kFields)
-            costs.at[std::size_t(d + kMostShift)] = quint8(fitscore::cost(p, text, codes) / kHalf);
+            costs.setAt(d, int(fitscore::cost(p, text, codes) * 2));
     }
-    costs.blankOrZero = fitscore::isBlankOrZero(text);
-    costs.drop = costs.blankOrZero ? 1 : 4;
+    costs.setBlankOrZero(fitscore::isBlankOrZero(text));
     return costs;
 }
 
@@ -65,41 +89,71 @@ CellCosts computeCosts(int position, QByteArrayView text, const CodeTables &code
 // and those that vary from line to line mostly share a key (see keyOf()).
 class CostCache {
 public:
-    explicit CostCache(const CodeTables &codes) : m_codes(codes) { m_slots.resize(kFirstSlots); }
-
-    CellCosts at(int position, QByteArrayView text)
+    explicit CostCache(const CodeTables &codes) : m_codes(codes), m_slots(kFirstSlots)
     {
-        // Most columns hold what the line before held (a code, a zero, a blank, a date).
+        m_inSomeTable.fill(kUnknown);
+    }
+
+    // Valid until the next call.
+    const CellCosts &at(int position, QByteArrayView text)
+    {
+        // Most columns hold what the line before held (a code, a zero, a blank, a date), or a
+        // value of the same key (an amount, a name).
         Last &last = m_last[std::size_t(position)];
-        if (last.length == text.size() && text.size() <= kLongestKey
-            && std::memcmp(last.text.data(), text.data(), std::size_t(text.size())) == 0)
+        if (last.holds(text))
             return last.costs;
-        const CellCosts costs = lookUp(position, text);
-        if (text.size() <= kLongestKey) {
-            last.length = text.size();
-            std::memcpy(last.text.data(), text.data(), std::size_t(text.size()));
-            last.costs = costs;
+        char buffer[2];
+        const QByteArrayView key = keyOf(text, buffer);
+        if (key.size() > kLongestKey) {
+            m_long = computeCosts(position, text, m_codes);
+            return m_long;
         }
-        return costs;
+        last.keep(text);
+        const Key packed = pack(key);
+        if (last.keyLength != key.size() || last.key != packed) {
+            last.key = packed;
+            last.keyLength = key.size();
+            last.costs = lookUp(position, packed, key.size(), text);
+        }
+        return last.costs;
     }
 
 private:
-    CellCosts lookUp(int position, QByteArrayView text)
+    static constexpr qsizetype kLongestKey = 16;
+    static constexpr std::size_t kFirstSlots = 1 << 12;
+    static constexpr std::size_t kMostSlots = 1 << 20;
+
+    using Key = std::array<quint64, 2>; // the key's bytes, zeros after them
+
+    struct Slot {
+        Key key{};
+        quint32 hash = 0;
+        quint8 position = 0; // 0 for a free slot
+        quint8 length = 0;   // of the key
+        CellCosts costs;
+    };
+
+    // The key's bytes in two words, built in registers.
+    static Key pack(QByteArrayView key)
     {
-        char buffer[2];
-        const QByteArrayView key = keyOf(text, buffer, m_codes);
-        if (key.size() > kLongestKey)
-            return computeCosts(position, text, m_codes);
-        const quint32 hash = hashOf(position, key);
-        Key padded{};
-        std::memcpy(padded.data(), key.data(), std::size_t(key.size()));
+        quint64 low = 0;
+        quint64 high = 0;
+        const qsizetype split = std::min<qsizetype>(key.size(), 8);
+        for (qsizetype i = 0; i < split; ++i)
+            low |= quint64(static_cast<unsigned char>(key[i])) << (8 * i);
+        for (qsizetype i = split; i < key.size(); ++i)
+            high |= quint64(static_cast<unsigned char>(key[i])) << (8 * (i - 8));
+        return {low, high};
+    }
+
+    // The costs of `text`, whose key is `packed`, `length` bytes long.
+    CellCosts lookUp(int position, const Key &packed, qsizetype length, QByteArrayView text)
+    {
+        const quint32 hash = hashOf(position, packed);
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = hash & mask; m_slots[i].position != 0; i = (i + 1) & mask) {
             const Slot &slot = m_slots[i];
-            if (slot.length == 0)
-                break;
-            if (slot.hash == hash && slot.position == position && slot.length == key.size() + 1
-                && slot.key == padded)
+            if (slot.hash == hash && slot.position == position && slot.length == length && slot.key == packed)
                 return slot.costs;
         }
         const CellCosts costs = computeCosts(position, text, m_codes);
@@ -111,24 +165,10 @@ private:
                 grow();
             }
         }
-        place({hash, quint8(position), quint8(key.size() + 1), padded, costs});
+        place({packed, hash, quint8(position), quint8(length), costs});
         ++m_used;
         return costs;
     }
-
-    static constexpr qsizetype kLongestKey = 16;
-    static constexpr std::size_t kFirstSlots = 1 << 12;
-    static constexpr std::size_t kMostSlots = 1 << 20;
-
-    using Key = std::array<char, kLongestKey>; // the key, zeros after it
-
-    struct Slot {
-        quint32 hash = 0;
-        quint8 position = 0;
-        quint8 length = 0; // of the key, plus one; 0 for a free slot
-        Key key{};
-        CellCosts costs;
-    };
 
     // Whether six digits could be a period mmaaaa.
     static bool couldBePeriod(QByteArrayView digits)
@@ -138,44 +178,66 @@ private:
         return month >= 1 && month <= 12 && (century == 19 || century == 20 || century == 21);
     }
 
-    // Whether digits of that many characters can be a code of some table.
-    static bool inSomeTable(QByteArrayView digits, const CodeTables &codes)
+    // Whether one to four digits without a leading zero are a code of some table, found once for
+    // each number.
+    bool inSomeTable(QByteArrayView digits)
     {
-        for (int t = 0; t < codesections::kCount; ++t) {
-            if (codesections::at(t).width >= digits.size() && codes.contains(CodeTable(t), digits))
-                return true;
+        int number = 0;
+        for (const char c : digits)
+            number = number * 10 + (c - '0');
+        qint8 &known = m_inSomeTable[std::size_t(number)];
+        if (known == kUnknown) {
+            known = 0;
+            for (int t = 0; t < codesections::kCount; ++t) {
+                if (codesections::at(t).width >= digits.size() && m_codes.contains(CodeTable(t), digits))
+                    known = 1;
+            }
         }
-        return false;
+        return known == 1;
     }
+
+    // What keyOf() tells apart of each character, looked up rather than compared.
+    enum CharKind : quint8 { kDigit = 1, kBlank = 2, kLetter = 4, kAccented = 8, kOther = 16 };
+    static constexpr std::array<quint8, 256> kCharKinds = [] {
+        std::array<quint8, 256> kinds{};
+        for (int c = 0; c < 256; ++c) {
+            if (c >= '0' && c <= '9')
+                kinds[std::size_t(c)] = kDigit;
+            else if (c == ' ')
+                kinds[std::size_t(c)] = kBlank;
+            else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+                kinds[std::size_t(c)] = kLetter;
+            else if (c >= 0xC0)
+                kinds[std::size_t(c)] = kAccented;
+            else
+                kinds[std::size_t(c)] = kOther;
+        }
+        return kinds;
+    }();
 
     // Texts that score alike at every field share a key, so that amounts, RUTs and names, which
     // vary from line to line, are scored once for each length: digits without a leading zero, of
     // three or more but no code of a table or period (no count or option has that many), and words of four or
     // more characters with letters (cp1252 ones too), digits and inner blanks (no option, date, number or
     // code has that shape). Any other text is its own key.
-    static QByteArrayView keyOf(QByteArrayView text, char (&buffer)[2], const CodeTables &codes)
+    QByteArrayView keyOf(QByteArrayView text, char (&buffer)[2])
     {
         const qsizetype size = text.size();
         if (size < 3 || size > 100 || text.front() == ' ' || text.back() == ' ')
             return text;
-        bool letters = false;
-        bool accented = false;
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-                letters = true;
-            else if (byte >= 0xC0)
-                letters = accented = true;
-            else if (!((c >= '0' && c <= '9') || c == ' '))
-                return text;
-        }
+        int kinds = 0;
+        for (const char c : text)
+            kinds |= kCharKinds[static_cast<unsigned char>(c)];
+        if (kinds & kOther)
+            return text;
+        const bool letters = kinds & (kLetter | kAccented);
         // A text in UTF-8 counts its characters, not its bytes.
-        if (accented && text.isValidUtf8())
+        if ((kinds & kAccented) && text.isValidUtf8())
             return text;
         if (letters && size >= 4) {
             buffer[0] = '@';
-        } else if (letters || text.front() == '0' || text.contains(' ') || (size == 6 && couldBePeriod(text))
-                   || (size <= 4 && inSomeTable(text, codes))) {
+        } else if (letters || text.front() == '0' || (kinds & kBlank) || (size == 6 && couldBePeriod(text))
+                   || (size <= 4 && inSomeTable(text))) {
             return text;
         } else {
             buffer[0] = '#';
@@ -184,23 +246,22 @@ private:
         return QByteArrayView(buffer, 2);
     }
 
-    static quint32 hashOf(int position, QByteArrayView text)
+    static quint32 hashOf(int position, const Key &key)
     {
-        quint32 hash = 2166136261U ^ quint32(position);
-        for (const char c : text)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+        quint64 hash =
+            (key[0] * 0x9E3779B97F4A7C15ULL) ^ (key[1] * 0xC2B2AE3D27D4EB4FULL) ^ quint64(position);
         // Mixed so that the low bits, which pick the slot, depend on every byte.
-        hash ^= hash >> 16;
-        hash *= 0x85EBCA6BU;
-        hash ^= hash >> 13;
-        return hash;
+        hash ^= hash >> 29;
+        hash *= 0xBF58476D1CE4E5B9ULL;
+        hash ^= hash >> 32;
+        return quint32(hash);
     }
 
     void place(const Slot &slot)
     {
         const std::size_t mask = m_slots.size() - 1;
         std::size_t i = slot.hash & mask;
-        while (m_slots[i].length != 0)
+        while (m_slots[i].position != 0)
             i = (i + 1) & mask;
         m_slots[i] = slot;
     }
@@ -210,51 +271,83 @@ private:
         std::vector<Slot> old(m_slots.size() * 2);
         old.swap(m_slots);
         for (const Slot &slot : old) {
-            if (slot.length != 0)
+            if (slot.position != 0)
                 place(slot);
         }
     }
 
     struct Last {
-        qsizetype length = -1;
-        Key text{};
+        qsizetype length = -1; // of the text; -1 when it was too long to keep
+        std::array<char, kLongestKey> text{};
+        Key key{};
+        qsizetype keyLength = -1;
         CellCosts costs;
+
+        void keep(QByteArrayView other)
+        {
+            length = other.size() <= kLongestKey ? other.size() : -1;
+            for (qsizetype i = 0; i < length; ++i)
+                text[std::size_t(i)] = other[i];
+        }
+
+        // Compared in place: the texts are a few characters long, shorter than a library call.
+        bool holds(QByteArrayView other) const
+        {
+            if (length != other.size())
+                return false;
+            for (qsizetype i = 0; i < length; ++i) {
+                if (text[std::size_t(i)] != other[i])
+                    return false;
+            }
+            return true;
+        }
     };
+
+    static constexpr qint8 kUnknown = -1;
 
     const CodeTables &m_codes;
     std::vector<Slot> m_slots;
     std::size_t m_used = 0;
     std::array<Last, kFields + 1> m_last{};
+    CellCosts m_long; // of the last text too long to be kept as the last
+    std::array<qint8, 10000> m_inSomeTable;
 };
 
 // The charge for leaving each field empty: more where the service requires a value.
-std::array<float, kFields + 1> insertCharges(const CodeTables &codes)
+std::array<Cents, kFields + 1> insertCharges(const CodeTables &codes)
 {
-    std::array<float, kFields + 1> charges{};
+    std::array<Cents, kFields + 1> charges{};
     for (int p = 1; p <= kFields; ++p)
-        charges[std::size_t(p)] = fitscore::cost(p, "", codes) >= 3 ? 1.5F : 0.5F;
+        charges[std::size_t(p)] = fitscore::cost(p, "", codes) >= 3 ? 3 * kHalf : kHalf;
     return charges;
 }
 
 // One line's cells with their costs.
 struct LineCosts {
-    std::array<CellCosts, kFields + 1> cells; // 1 to 105
-    std::array<double, kFields + 1> inPlace;  // prefix sums of the costs as read; [0] = 0
+    using Cells = std::array<CellCosts, kFields + 1>;
+    Cells cells{};                            // 1 to 105
+    std::array<Cents, kFields + 1> inPlace{}; // prefix sums of the costs as read; [0] = 0
 
     // The cost of the text of cell `cell` at `position`, at most kMostShift away.
-    double cost(int position, int cell) const
-    {
-        return kHalf * cells[std::size_t(cell)].at[std::size_t(position - cell + kMostShift)];
-    }
-    double cost(int position) const { return cost(position, position); }
+    Cents cost(int position, int cell) const { return kHalf * cells[std::size_t(cell)].at(position - cell); }
+    Cents cost(int position) const { return cost(position, position); }
 
-    void fill(const linelayout::FieldViews &texts, CostCache &cache)
+    // The cells' costs alone; sum() makes the prefix sums.
+    void fillCells(const linelayout::FieldViews &texts, CostCache &cache)
+    {
+        for (int p = 1; p <= kFields; ++p)
+            cells[std::size_t(p)] = cache.at(p, texts[std::size_t(p - 1)]);
+    }
+    void sum()
     {
         inPlace[0] = 0;
-        for (int p = 1; p <= kFields; ++p) {
-            cells[std::size_t(p)] = cache.at(p, texts[std::size_t(p - 1)]);
+        for (int p = 1; p <= kFields; ++p)
             inPlace[std::size_t(p)] = inPlace[std::size_t(p - 1)] + cost(p);
-        }
+    }
+    void fill(const linelayout::FieldViews &texts, CostCache &cache)
+    {
+        fillCells(texts, cache);
+        sum();
     }
 };
 
@@ -278,18 +371,18 @@ int kindIndex(const Slip &slip)
 // moved, gain(k, m) = ending(m) + starting(k): the best m for every k is a suffix maximum.
 class Gains {
 public:
-    Gains(const LineCosts &line, Kind kind, const std::array<float, kFields + 1> &insertCharge)
+    Gains(const LineCosts &line, Kind kind, const std::array<Cents, kFields + 1> &insertCharge)
         : m_shift(kind.shift)
     {
         const int s = kind.shift;
         const auto &inPlace = line.inPlace;
         // moved[j]: the sum of the costs at fields 1..j of the values s fields after (Right) or
         // s fields before (Left) them.
-        std::array<double, kFields + 1> moved{};
+        std::array<Cents, kFields + 1> moved{};
         const auto charges = [&](int first, bool dropped) {
-            double sum = 0;
+            Cents sum = 0;
             for (int p = first; p < first + s; ++p)
-                sum += dropped ? kHalf * line.cells[std::size_t(p)].drop : insertCharge[std::size_t(p)];
+                sum += dropped ? kHalf * line.cells[std::size_t(p)].drop() : insertCharge[std::size_t(p)];
             return sum;
         };
         if (kind.direction == Direction::Left) {
@@ -314,7 +407,7 @@ public:
     }
 
     // The first and last fields of a stretch are k and m, with m - k >= s: at least one value moves.
-    double gain(int k, int m) const { return m_ending[std::size_t(m)] + m_starting[std::size_t(k)]; }
+    Cents gain(int k, int m) const { return m_ending[std::size_t(m)] + m_starting[std::size_t(k)]; }
 
     // visit(k, m, gain) with the best m for every k, the shortest among equals.
     template <typename Visit> void bestPerStart(Visit &&visit) const
@@ -330,8 +423,8 @@ public:
 
 private:
     int m_shift;
-    std::array<double, kFields + 2> m_ending{};
-    std::array<double, kFields + 2> m_starting{};
+    std::array<Cents, kFields + 2> m_ending{};
+    std::array<Cents, kFields + 2> m_starting{};
 };
 
 // The lines of the file with their fields, pass after pass.
@@ -353,10 +446,11 @@ public:
     {
         while (m_lines->next(m_line)) {
             ++m_row;
-            if (std::count(m_line.cbegin(), m_line.cend(), linelayout::kSeparator) == kFields - 1) {
-                m_texts = linelayout::cut(m_line, linelayout::Layout::Separated);
+            m_texts = linelayout::cut(m_line, linelayout::Layout::Separated);
+            // A line of fewer fields repeats its last part; one of more keeps the rest in its last.
+            const QByteArrayView last = m_texts[kFields - 1];
+            if (last.data() != m_texts[kFields - 2].data() && !last.contains(linelayout::kSeparator))
                 return true;
-            }
         }
         return false;
     }
@@ -374,18 +468,137 @@ private:
     int m_row = -1;
 };
 
+// The lines of a file that cost alike, kept once: most lines hold the same kinds of value in the same
+// fields, so that they vote and are rescored alike. Up to kMost kinds; a line of a further kind is
+// scored on its own.
+class Profiles {
+public:
+    static constexpr int kMost = 4096;
+    static constexpr int kNone = -1;
+
+    Profiles() : m_slots(2 * kMost, kNone) {}
+
+    // The kind of the line whose cells `line` holds, counted once more; kNone when there are kMost
+    // kinds already and none is the line's.
+    int add(const LineCosts &line)
+    {
+        const std::size_t hash = qHashBits(line.cells.data(), sizeof(LineCosts::Cells));
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t i = hash & mask;
+        for (; m_slots[i] != kNone; i = (i + 1) & mask) {
+            const int id = m_slots[i];
+            if (m_hashes[std::size_t(id)] == hash && m_lines[std::size_t(id)].cells == line.cells) {
+                ++m_counts[std::size_t(id)];
+                return id;
+            }
+        }
+        if (size() == kMost)
+            return kNone;
+        m_slots[i] = size();
+        m_lines.push_back(line);
+        m_lines.back().sum();
+        m_hashes.push_back(hash);
+        m_counts.push_back(1);
+        return m_slots[i];
+    }
+
+    int size() const { return int(m_lines.size()); }
+    const LineCosts &line(int id) const { return m_lines[std::size_t(id)]; }
+    int count(int id) const { return m_counts[std::size_t(id)]; }
+
+private:
+    std::vector<int> m_slots; // open addressing by hash, kNone where free
+    std::vector<LineCosts> m_lines;
+    std::vector<std::size_t> m_hashes;
+    std::vector<int> m_counts;
+};
+
+// What the lines vote for: each adds, for every kind of hypothesis and every start k, the gain of
+// its best stretch from k (at least kLowestGain) to that stretch and to what k can reach.
+class Votes {
+public:
+    Votes() : m_votes(kKinds.size() * (kFields + 1) * (kFields + 1)) {}
+
+    // The votes of `weight` lines that cost as `line` does.
+    void add(const LineCosts &line, int weight, const std::array<Cents, kFields + 1> &insertCharge)
+    {
+        // A line that fits everywhere only loses by any realignment: leaving out what it subtracts
+        // keeps the sums bounds from above, and the rescoring counts it.
+        if (line.inPlace[kFields] == 0)
+            return;
+        for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
+            const Gains gains(line, kKinds[kind], insertCharge);
+            gains.bestPerStart([&](int k, int m, Cents gain) {
+                const qint64 clipped = qint64(std::max(gain, kLowestGain)) * weight;
+                m_votes[index(kind, k, m)] += clipped;
+                m_reach[kind][std::size_t(k)] += clipped;
+            });
+        }
+    }
+
+    // The hypotheses to rescore, the best voted first. No stretch from k sums more over the file
+    // than the best stretch from k of every line.
+    std::vector<Slip> candidates() const
+    {
+        struct Candidate {
+            Slip slip;
+            qint64 votes;
+        };
+        std::vector<Candidate> candidates;
+        for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
+            for (int k = 1; k <= kFields; ++k) {
+                if (m_reach[kind][std::size_t(k)] < kLeastSum)
+                    continue;
+                for (int m = k + 1; m <= kFields; ++m) {
+                    const qint64 v = m_votes[index(kind, k, m)];
+                    if (v > 0)
+                        candidates.push_back({{k, m, kKinds[kind].shift, kKinds[kind].direction}, v});
+                }
+            }
+        }
+        const auto count = std::min<std::size_t>(candidates.size(), kRescored);
+        std::partial_sort(candidates.begin(), candidates.begin() + std::ptrdiff_t(count), candidates.end(),
+                          [](const Candidate &a, const Candidate &b) { return a.votes > b.votes; });
+        std::vector<Slip> slips;
+        for (std::size_t i = 0; i < count; ++i)
+            slips.push_back(candidates[i].slip);
+        return slips;
+    }
+
+private:
+    static std::size_t index(std::size_t kind, int k, int m)
+    {
+        return (kind * (kFields + 1) + std::size_t(k)) * (kFields + 1) + std::size_t(m);
+    }
+
+    std::vector<qint64> m_votes;
+    std::array<std::array<qint64, kFields + 1>, kKinds.size()> m_reach{};
+};
+
 // What the vote counts of one hypothesis over the file.
 struct Tally {
     Slip slip;
-    double sum = 0;
+    qint64 sum = 0;
     int improved = 0;
     int worse = 0;
     std::vector<int> rows; // gain >= 0
-    std::vector<float> gains;
-    std::vector<float> costLeft;
+    std::vector<Cents> gains;
+    std::vector<Cents> costLeft;
+
+    void count(int row, Cents gain, Cents left)
+    {
+        sum += std::max(gain, kLowestGain);
+        improved += gain >= kImproved;
+        worse += gain <= kWorse;
+        if (gain >= 0) {
+            rows.push_back(row);
+            gains.push_back(gain);
+            costLeft.push_back(left);
+        }
+    }
 };
 
-float gainOf(const Tally &tally, int row)
+Cents gainOf(const Tally &tally, int row)
 {
     const auto at = std::lower_bound(tally.rows.begin(), tally.rows.end(), row);
     return tally.gains[std::size_t(at - tally.rows.begin())];
@@ -393,9 +606,9 @@ float gainOf(const Tally &tally, int row)
 
 // The cost of the values beside and in the stretch realigned; the fields left empty are charged in
 // the gain already.
-double costLeft(const LineCosts &line, const Slip &slip)
+Cents costLeft(const LineCosts &line, const Slip &slip)
 {
-    double left = 0;
+    Cents left = 0;
     for (int p = std::max(1, slip.from - kAround); p <= std::min(kFields, slip.to + kAround); ++p) {
         if (const int source = slip.source(p); source != 0)
             left += line.cost(p, source);
@@ -403,7 +616,7 @@ double costLeft(const LineCosts &line, const Slip &slip)
     return left;
 }
 
-double median(std::vector<float> values)
+Cents median(std::vector<Cents> values)
 {
     if (values.empty())
         return 0;
@@ -548,18 +761,6 @@ void verify(Batch &batch, const Slip &slip, const CodeTables &codes, Verdict &ve
     }
 }
 
-// Whether the realignment moves a value of the line that is neither blank nor 0: one that only
-// moves those changes nothing the service reads.
-bool movesValue(const QByteArray &line, const Slip &slip)
-{
-    const linelayout::FieldViews texts = linelayout::cut(line, linelayout::Layout::Separated);
-    for (int p = slip.from; p <= slip.to; ++p) {
-        if (!slip.isDropped(p) && !fitscore::isBlankOrZero(texts[std::size_t(p - 1)]))
-            return true;
-    }
-    return false;
-}
-
 Filler fillerOf(const linelayout::FieldViews &texts, int first, int last)
 {
     bool blanks = false;
@@ -591,58 +792,27 @@ public:
     }
 
 private:
-    static std::size_t voteIndex(int kind, int k, int m)
-    {
-        return (std::size_t(kind) * (kFields + 1) + std::size_t(k)) * (kFields + 1) + std::size_t(m);
-    }
-
     // Every line votes with its best stretch for every start; the hypotheses that can still reach
     // the least sum are the candidates, the best voted first. The votes only choose what to rescore.
     std::vector<Slip> vote()
     {
-        std::vector<double> votes(kKinds.size() * (kFields + 1) * (kFields + 1));
-        std::array<std::array<double, kFields + 1>, kKinds.size()> reach{};
+        Votes votes;
         m_lines.rewind();
         while (m_lines.next()) {
             ++m_lineCount;
-            m_line.fill(m_lines.texts(), m_cache);
-            // A line that fits everywhere only loses by any realignment: leaving out what it
-            // subtracts keeps the sums bounds from above, and the rescoring counts it.
-            if (m_line.inPlace[kFields] == 0)
-                continue;
-            for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
-                const Gains gains(m_line, kKinds[kind], m_insertCharge);
-                gains.bestPerStart([&](int k, int m, double gain) {
-                    const double clipped = std::max(gain, kLowestGain);
-                    votes[voteIndex(int(kind), k, m)] += clipped;
-                    reach[kind][std::size_t(k)] += clipped;
-                });
+            m_line.fillCells(m_lines.texts(), m_cache);
+            const int id = m_profiles.add(m_line);
+            m_profileOf.resize(std::size_t(m_lines.row() + 1), kNoLine);
+            m_profileOf.back() = id == Profiles::kNone ? kAlone : id;
+            if (id == Profiles::kNone) {
+                ++m_alone;
+                m_line.sum();
+                votes.add(m_line, 1, m_insertCharge);
             }
         }
-        // No stretch from k sums more over the file than the best stretch from k of every line.
-        struct Candidate {
-            Slip slip;
-            double votes;
-        };
-        std::vector<Candidate> candidates;
-        for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
-            for (int k = 1; k <= kFields; ++k) {
-                if (reach[kind][std::size_t(k)] < kLeastSum)
-                    continue;
-                for (int m = k + 1; m <= kFields; ++m) {
-                    const double v = votes[voteIndex(int(kind), k, m)];
-                    if (v > 0)
-                        candidates.push_back({{k, m, kKinds[kind].shift, kKinds[kind].direction}, v});
-                }
-            }
-        }
-        const auto count = std::min<std::size_t>(candidates.size(), kRescored);
-        std::partial_sort(candidates.begin(), candidates.begin() + std::ptrdiff_t(count), candidates.end(),
-                          [](const Candidate &a, const Candidate &b) { return a.votes > b.votes; });
-        std::vector<Slip> slips;
-        for (std::size_t i = 0; i < count; ++i)
-            slips.push_back(candidates[i].slip);
-        return slips;
+        for (int id = 0; id < m_profiles.size(); ++id)
+            votes.add(m_profiles.line(id), m_profiles.count(id), m_insertCharge);
+        return votes.candidates();
     }
 
     // The candidates' exact sums; the best, when it passes the vote's tests on the numbers.
@@ -651,28 +821,37 @@ private:
         std::vector<Tally> tallies;
         for (const Slip &slip : candidates)
             tallies.push_back({slip, 0, 0, 0, {}, {}, {}});
-        m_lines.rewind();
-        while (m_lines.next()) {
-            m_line.fill(m_lines.texts(), m_cache);
-            std::array<std::optional<Gains>, kKinds.size()> gains;
-            for (Tally &tally : tallies) {
-                const int kind = kindIndex(tally.slip);
-                if (!gains[std::size_t(kind)])
-                    gains[std::size_t(kind)].emplace(m_line, kKinds[std::size_t(kind)], m_insertCharge);
-                const double gain = gains[std::size_t(kind)]->gain(tally.slip.from, tally.slip.to);
-                tally.sum += std::max(gain, kLowestGain);
-                tally.improved += gain >= kImproved;
-                tally.worse += gain <= kWorse;
-                if (gain >= 0) {
-                    tally.rows.push_back(m_lines.row());
-                    tally.gains.push_back(float(gain));
-                    tally.costLeft.push_back(float(costLeft(m_line, tally.slip)));
+        // The gain and cost left of each kind of line under each candidate, kind by kind.
+        std::vector<std::pair<Cents, Cents>> outcomes(tallies.size() * std::size_t(m_profiles.size()));
+        for (int id = 0; id < m_profiles.size(); ++id)
+            score(m_profiles.line(id), tallies, &outcomes[std::size_t(id) * tallies.size()]);
+        std::vector<std::pair<Cents, Cents>> alone(tallies.size());
+        const auto count = [&](int row, const std::pair<Cents, Cents> *outcome) {
+            for (std::size_t t = 0; t < tallies.size(); ++t)
+                tallies[t].count(row, outcome[t].first, outcome[t].second);
+        };
+        if (m_alone == 0) {
+            for (int row = 0; row < int(m_profileOf.size()); ++row) {
+                if (const int id = m_profileOf[std::size_t(row)]; id >= 0)
+                    count(row, &outcomes[std::size_t(id) * tallies.size()]);
+            }
+        } else {
+            m_lines.rewind();
+            while (m_lines.next()) {
+                const int row = m_lines.row();
+                const int id = m_profileOf[std::size_t(row)];
+                if (id >= 0) {
+                    count(row, &outcomes[std::size_t(id) * tallies.size()]);
+                    continue;
                 }
+                m_line.fill(m_lines.texts(), m_cache);
+                score(m_line, tallies, alone.data());
+                count(row, alone.data());
             }
         }
         const auto best =
             std::max_element(tallies.begin(), tallies.end(), [](const Tally &a, const Tally &b) {
-                if (std::abs(a.sum - b.sum) > kSame)
+                if (a.sum != b.sum)
                     return a.sum < b.sum;
                 return a.slip.to - a.slip.from > b.slip.to - b.slip.from;
             });
@@ -682,6 +861,20 @@ private:
         return std::move(*best);
     }
 
+    // The line's gain and cost left under each tally's hypothesis.
+    void score(const LineCosts &line, const std::vector<Tally> &tallies,
+               std::pair<Cents, Cents> *outcome) const
+    {
+        std::array<std::optional<Gains>, kKinds.size()> gains;
+        for (std::size_t t = 0; t < tallies.size(); ++t) {
+            const Slip &slip = tallies[t].slip;
+            const auto kind = std::size_t(kindIndex(slip));
+            if (!gains[kind])
+                gains[kind].emplace(line, kKinds[kind], m_insertCharge);
+            outcome[t] = {gains[kind]->gain(slip.from, slip.to), costLeft(line, slip)};
+        }
+    }
+
     // Reads the lines the hypothesis fits as they are and realigned, keeps those whose values all
     // survive, and accepts it when the observations only go.
     std::optional<SlipFinding> confirm(const Tally &tally)
@@ -689,10 +882,15 @@ private:
         SlipFinding finding;
         finding.slip = tally.slip;
         Verdict verdict;
-        int movingValues = 0; // lines that move a value neither blank nor 0
-        float exampleGain = -1;
+        int movingValues = 0; // lines whose moved values pay for the realignment
+        Cents exampleGain = -1;
         QByteArray example;
         Batch batch;
+        // Of each line of the batch, as read: whether its moved values pay, and the values it
+        // drops that are neither blank nor 0.
+        std::vector<bool> pays;
+        std::vector<std::vector<DroppedValue>> dropped;
+        std::vector<qint8> profilePays(std::size_t(m_profiles.size()), -1);
         const auto flush = [&] {
             verify(batch, tally.slip, m_codes, verdict);
             for (std::size_t i = 0; i < batch.rows.size(); ++i) {
@@ -701,9 +899,12 @@ private:
                 const int row = batch.rows[i];
                 finding.rows.push_back(row);
                 finding.held.insert(finding.held.end(), batch.held[i].begin(), batch.held[i].end());
-                noteDropped(finding, row, batch.lines[i]);
-                movingValues += movesValue(batch.lines[i], tally.slip);
-                const float gain = gainOf(tally, row);
+                for (DroppedValue &value : dropped[i]) {
+                    if (++finding.droppedCount <= SlipFinding::kKeptDropped)
+                        finding.kept.push_back(std::move(value));
+                }
+                movingValues += pays[i];
+                const Cents gain = gainOf(tally, row);
                 if (gain > exampleGain) {
                     exampleGain = gain;
                     finding.exampleRow = row;
@@ -711,6 +912,8 @@ private:
                 }
             }
             batch = {};
+            pays.clear();
+            dropped.clear();
         };
         auto next = tally.rows.begin();
         m_lines.rewind();
@@ -718,9 +921,22 @@ private:
             if (m_lines.row() != *next)
                 continue;
             ++next;
-            batch.rows.push_back(m_lines.row());
+            const int row = m_lines.row();
+            const linelayout::FieldViews &texts = m_lines.texts();
+            batch.rows.push_back(row);
             batch.lines.push_back(m_lines.line());
-            batch.realigned.push_back(realignedLine(m_lines.texts(), tally.slip));
+            batch.realigned.push_back(realignedLine(texts, tally.slip));
+            // Lines that cost alike pay alike.
+            if (const int id = m_profileOf[std::size_t(row)]; id >= 0) {
+                qint8 &known = profilePays[std::size_t(id)];
+                if (known < 0)
+                    known = movedValuesPay(m_profiles.line(id), tally.slip);
+                pays.push_back(known != 0);
+            } else {
+                m_line.fill(texts, m_cache);
+                pays.push_back(movedValuesPay(m_line, tally.slip));
+            }
+            dropped.push_back(droppedValues(row, texts, tally.slip));
             if (batch.rows.size() == kBatch)
                 flush();
         }
@@ -731,17 +947,35 @@ private:
         return finding;
     }
 
-    void noteDropped(SlipFinding &finding, int row, const QByteArray &line) const
+    // Whether the values the realignment moves on the line, but for blanks and zeros, fit so much
+    // better in their new fields that they pay the charges for the fields left empty and the values
+    // dropped. A slip shows in what it moves: moving blanks and zeros changes nothing the service
+    // reads, and a field left empty or a value dropped repairs nothing, however badly it fitted.
+    bool movedValuesPay(const LineCosts &costs, const Slip &slip) const
     {
-        const linelayout::FieldViews texts = linelayout::cut(line, linelayout::Layout::Separated);
-        const Slip &slip = finding.slip;
+        Cents gain = 0;
+        for (int p = slip.from; p <= slip.to; ++p) {
+            if (slip.isDropped(p))
+                gain -= kHalf * costs.cells[std::size_t(p)].drop();
+            const int source = slip.source(p);
+            if (source == 0)
+                gain -= m_insertCharge[std::size_t(p)];
+            else if (!costs.cells[std::size_t(source)].blankOrZero())
+                gain += costs.cost(source) - costs.cost(p, source);
+        }
+        return gain > 0;
+    }
+
+    static std::vector<DroppedValue> droppedValues(int row, const linelayout::FieldViews &texts,
+                                                   const Slip &slip)
+    {
+        std::vector<DroppedValue> values;
         for (int p = slip.firstDropped(); p < slip.firstDropped() + slip.shift; ++p) {
             const QByteArrayView text = texts[std::size_t(p - 1)];
-            if (fitscore::isBlankOrZero(text))
-                continue;
-            if (++finding.droppedCount <= SlipFinding::kKeptDropped)
-                finding.kept.push_back({row, p, text.toByteArray()});
+            if (!fitscore::isBlankOrZero(text))
+                values.push_back({row, p, text.toByteArray()});
         }
+        return values;
     }
 
     void describeExample(SlipFinding &finding, const QByteArray &line)
@@ -752,33 +986,33 @@ private:
         finding.exampleAfter = joined(texts, slip, true);
         LineCosts costs;
         costs.fill(texts, m_cache);
-        double bestImprovement = 0;
+        Cents bestImprovement = 0;
         for (int p = slip.from; p <= slip.to; ++p) {
             const int source = slip.source(p);
             if (slip.isDropped(p))
                 finding.exampleDropped.push_back(texts[std::size_t(p - 1)].toByteArray());
             if (source == 0 || slip.isDropped(p))
                 continue;
-            const double improvement = costs.cost(p) - costs.cost(p, source);
-            if (improvement > bestImprovement + kSame) {
+            const Cents improvement = costs.cost(p) - costs.cost(p, source);
+            if (improvement > bestImprovement) {
                 bestImprovement = improvement;
                 finding.evidence = p;
                 finding.evidenceText = texts[std::size_t(p - 1)].toByteArray();
             }
         }
         const Gains gains(costs, kKinds[std::size_t(kindIndex(slip))], m_insertCharge);
-        const double gain = gains.gain(slip.from, slip.to);
+        const Cents gain = gains.gain(slip.from, slip.to);
         finding.fromLow = slip.from;
         for (int k = slip.from - 1; k >= 1; --k) {
-            if (!costs.cells[std::size_t(k)].blankOrZero
-                || std::abs(gains.gain(k, slip.to) + kMovedCharge * (slip.from - k) - gain) > 1e-3)
+            if (!costs.cells[std::size_t(k)].blankOrZero()
+                || gains.gain(k, slip.to) + kMovedCharge * (slip.from - k) != gain)
                 break;
             finding.fromLow = k;
         }
         finding.toHigh = slip.to;
         for (int m = slip.to + 1; m <= kFields; ++m) {
-            if (!costs.cells[std::size_t(m)].blankOrZero
-                || std::abs(gains.gain(slip.from, m) + kMovedCharge * (m - slip.to) - gain) > 1e-3)
+            if (!costs.cells[std::size_t(m)].blankOrZero()
+                || gains.gain(slip.from, m) + kMovedCharge * (m - slip.to) != gain)
                 break;
             finding.toHigh = m;
         }
@@ -790,10 +1024,17 @@ private:
 
     const CodeTables &m_codes;
     CostCache m_cache;
-    std::array<float, kFields + 1> m_insertCharge;
+    std::array<Cents, kFields + 1> m_insertCharge;
     LineSource m_lines;
     LineCosts m_line;
     int m_lineCount = 0;
+    Profiles m_profiles;
+    // By row, the kind of line of each line of 105 fields: kNoLine for the others, kAlone for one
+    // scored on its own.
+    static constexpr int kNoLine = -1;
+    static constexpr int kAlone = -2;
+    std::vector<int> m_profileOf;
+    int m_alone = 0;
 };
 
 } // namespace

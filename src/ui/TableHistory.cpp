@@ -4,20 +4,24 @@
 #include "model/RecordTable.h"
 #include "model/TableChange.h"
 
+#include <QScopedValueRollback>
 #include <QUndoCommand>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
-// One user action on the lines. Pushed after the action has changed the table, so its first redo
-// does nothing.
+// One user action on the lines, with what it changed beside them. Pushed after the action has
+// changed the table, so its first redo does nothing.
 class TableStep : public QUndoCommand {
 public:
     using Shown = std::function<void(int row, int position)>;
 
-    TableStep(RecordTable &table, TableChange change, const QString &name, Shown shown)
-        : QUndoCommand(name), m_table(table), m_change(std::move(change)), m_shown(std::move(shown))
+    TableStep(RecordTable &table, TableChange change, std::vector<TableHistory::Aside> asides,
+              const QString &name, Shown shown)
+        : QUndoCommand(name), m_table(table), m_change(std::move(change)), m_asides(std::move(asides)),
+          m_shown(std::move(shown))
     {}
 
     void undo() override { apply(true); }
@@ -34,11 +38,19 @@ private:
     void apply(bool backwards)
     {
         m_table.apply(m_change, backwards);
+        if (backwards) {
+            for (auto aside = m_asides.rbegin(); aside != m_asides.rend(); ++aside)
+                aside->undo();
+        } else {
+            for (const TableHistory::Aside &aside : m_asides)
+                aside.redo();
+        }
         m_shown(m_table.currentRow(), m_change.firstPosition());
     }
 
     RecordTable &m_table;
     TableChange m_change;
+    std::vector<TableHistory::Aside> m_asides;
     Shown m_shown;
     bool m_done = false;
 };
@@ -68,6 +80,7 @@ TableHistory::TableHistory(RecordTable &table, QObject *parent) : QObject(parent
 void TableHistory::start()
 {
     m_stack.clear();
+    m_asides.clear();
     m_table.startRecording();
 }
 
@@ -79,11 +92,18 @@ void TableHistory::record(const QString &name)
 void TableHistory::record(const std::function<QString(const TableChange &)> &name)
 {
     TableChange change = m_table.takeChange();
+    std::vector<Aside> asides = std::exchange(m_asides, {});
     if (change.isEmpty())
         return;
     const QString text = name(change);
-    m_stack.push(new TableStep(m_table, std::move(change), text,
+    m_stack.push(new TableStep(m_table, std::move(change), std::move(asides), text,
                                [this](int row, int position) { stepped(row, position); }));
+}
+
+void TableHistory::alongside(Aside aside)
+{
+    if (!m_stepping)
+        m_asides.push_back(std::move(aside));
 }
 
 void TableHistory::flush()
@@ -107,12 +127,14 @@ void TableHistory::setClean()
 void TableHistory::undo()
 {
     flush();
+    const QScopedValueRollback stepping(m_stepping, true);
     m_stack.undo();
 }
 
 void TableHistory::redo()
 {
     flush();
+    const QScopedValueRollback stepping(m_stepping, true);
     m_stack.redo();
 }
 

@@ -5,6 +5,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <vector>
 
 class RecordTable;
 class TableChange;
@@ -31,6 +32,17 @@ public:
     void record(const std::function<QString(const TableChange &)> &name);
     // Records a change made outside any command with a name made from what it changed.
     void flush();
+
+    // What a step changes in the listing beside its lines (a finding about the file that the
+    // changed lines no longer bear out): undone after the step's lines, redone after them.
+    struct Aside {
+        std::function<void()> undo;
+        std::function<void()> redo;
+    };
+    // Joins `aside` to the step being made, which then restores it with its lines; gone with the
+    // step when it changes no line. Ignored while a step is undone or redone: the step restores
+    // its own.
+    void alongside(Aside aside);
 
     // Whether the lines are as last written or loaded.
     bool isClean();
@@ -76,4 +88,6 @@ private:
     RecordTable &m_table;
     QUndoStack m_stack;
     int m_commands = 0;
+    std::vector<Aside> m_asides; // of the step being made
+    bool m_stepping = false;     // while a step is undone or redone
 };

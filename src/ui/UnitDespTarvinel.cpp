@@ -583,10 +583,14 @@ void TFrmTarvinel::Descartar1Click()
 
 void TFrmTarvinel::lookForSlip()
 {
-    m_slip = slips::find(m_path, m_observations.codeTables());
-    if (!m_slip)
-        return;
-    m_fileNotes.append({FileNote::Kind::ColumnSlip, slips::noteText(*m_slip)});
+    if (std::optional<slips::SlipFinding> finding = slips::find(m_path, m_observations.codeTables()))
+        showSlip(std::move(*finding));
+}
+
+void TFrmTarvinel::showSlip(slips::SlipFinding finding)
+{
+    m_fileNotes.append({FileNote::Kind::ColumnSlip, slips::noteText(finding)});
+    m_slip = std::move(finding);
     m_status->setFileNotes(m_fileNotes);
     m_realinear->setEnabled(true);
 }
@@ -595,6 +599,8 @@ void TFrmTarvinel::forgetSlip()
 {
     if (!m_slip)
         return;
+    m_history->alongside(
+        {[this, finding = std::move(*m_slip)] { showSlip(finding); }, [this] { forgetSlip(); }});
     m_slip.reset();
     m_fileNotes.removeIf([](const FileNote &note) { return note.kind == FileNote::Kind::ColumnSlip; });
     m_status->setFileNotes(m_fileNotes);

@@ -119,7 +119,9 @@ private:
     // Looks for a stretch of fields slipped a column on many lines of the separated file just
     // loaded; a finding shows as a note of the file and offers "Realinear".
     void lookForSlip();
-    // The finding no longer fits the lines (one was added or deleted): its note and offer go.
+    void showSlip(slips::SlipFinding finding);
+    // The finding no longer fits the lines (one was added or deleted, or they were realigned): its
+    // note and offer go, and come back when the step is undone.
     void forgetSlip();
     // Says `text` in the status line, until the grid's current cell moves.
     void tell(const QString &text);

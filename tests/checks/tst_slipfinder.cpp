@@ -1,5 +1,6 @@
 #include "CheckedLine.h"
 #include "SlipLines.h"
+#include "TestFiles.h"
 
 #include "checks/FitScore.h"
 #include "checks/SlipFinder.h"
@@ -173,23 +174,33 @@ void TestSlipFinder::stretchOfAmountsMovesNoCorrectCell()
 
 void TestSlipFinder::noNoteOnCleanOrDirtyFiles_data()
 {
-    QTest::addColumn<int>("lines");
-    QTest::addColumn<bool>("dirty");
+    QTest::addColumn<QByteArray>("file");
     for (const int lines : {1, 3, 40, 500, 3000}) {
-        QTest::addRow("%d clean", lines) << lines << false;
-        QTest::addRow("%d dirty", lines) << lines << true;
+        QRandomGenerator random{quint32(lines)};
+        std::vector<linelayout::FieldTexts> clean;
+        std::vector<linelayout::FieldTexts> dirty;
+        for (int i = 0; i < lines; ++i) {
+            clean.push_back(cleanTexts(i, i % 4 != 0));
+            dirty.push_back(dirtyTexts(i, random));
+        }
+        QTest::addRow("%d clean", lines) << fileOf(clean);
+        QTest::addRow("%d dirty", lines) << fileOf(dirty);
     }
+    // Every line alike, with values of odd kinds: an unknown code beside amounts, amounts with a
+    // fraction, a blank code before a stretch of blanks.
+    for (const char *name :
+         {"io/data/canonical_separated_es_CL.txt", "io/data/canonical_separated_en_US.txt",
+          "model/data/canonical_separated_es_CL.txt", "model/data/canonical_separated_en_US.txt",
+          "model/data/each_field_separated_es_CL.txt", "model/data/each_field_separated_en_US.txt",
+          "cli/data/clean.txt", "ui/data/three_faults.txt"})
+        QTest::addRow("%s", name) << fileBytes(dataFile(QLatin1String(name)));
 }
 
 void TestSlipFinder::noNoteOnCleanOrDirtyFiles()
 {
-    QFETCH(int, lines);
-    QFETCH(bool, dirty);
-    QRandomGenerator random{quint32(lines)};
-    std::vector<linelayout::FieldTexts> texts;
-    for (int i = 0; i < lines; ++i)
-        texts.push_back(dirty ? dirtyTexts(i, random) : cleanTexts(i, i % 4 != 0));
-    QVERIFY(!findIn(fileOf(texts)));
+    QFETCH(QByteArray, file);
+    QVERIFY(!file.startsWith("<unreadable"));
+    QVERIFY(!findIn(file));
 }
 
 void TestSlipFinder::noNoteWhenOnlyBlanksAndZerosMove()

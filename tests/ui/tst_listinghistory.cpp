@@ -300,7 +300,7 @@ void TestListingHistory::replacingAFileAsks()
 }
 
 // A file whose voluntary-savings values stand a column to the left on every line: found after the
-// load, realigned in one step that undoes to the file as read.
+// load, realigned in one step that undoes to the file as read, with its note and offer.
 void TestListingHistory::realignSlippedColumns()
 {
     std::vector<linelayout::FieldTexts> clean;
@@ -311,15 +311,37 @@ void TestListingHistory::realignSlippedColumns()
     LoadedListing l(files.slipped, testCodeTableFile());
     QAction *realinear = l.action(QStringLiteral("Realinear"));
     QTRY_VERIFY(realinear->isEnabled());
-    QCOMPARE(l.window.fileNotes().constLast().kind, FileNote::Kind::ColumnSlip);
+    const FileNotes found = l.window.fileNotes();
+    QCOMPARE(found.constLast().kind, FileNote::Kind::ColumnSlip);
+
+    // A line deleted takes the finding with it; the undo brings both back.
+    l.platform.answers.enqueue(Answer::Ok);
+    l.click("SpeedButton7");
+    QVERIFY(!realinear->isEnabled());
+    l.trigger(QStringLiteral("Deshacer"));
+    QCOMPARE(l.written(), l.loaded);
+    QCOMPARE(l.window.fileNotes(), found);
 
     l.platform.answers.enqueue(Answer::Ok);
     realinear->trigger();
     QVERIFY(l.platform.lastMessage().endsWith(QStringLiteral("¿Realinear 12 líneas?")));
     QCOMPARE(l.written(), expected.loaded);
     QVERIFY(!realinear->isEnabled());
+    QCOMPARE(l.window.fileNotes().size(), found.size() - 1);
     l.trigger(QStringLiteral("Deshacer"));
     QCOMPARE(l.written(), l.loaded);
+    QVERIFY(realinear->isEnabled());
+    QCOMPARE(l.window.fileNotes(), found);
+    l.trigger(QStringLiteral("Rehacer"));
+    QCOMPARE(l.written(), expected.loaded);
+    QVERIFY(!realinear->isEnabled());
+    QCOMPARE(l.window.fileNotes().size(), found.size() - 1);
+
+    // Realigned again after the undo, the lines come out the same.
+    l.trigger(QStringLiteral("Deshacer"));
+    l.platform.answers.enqueue(Answer::Ok);
+    realinear->trigger();
+    QCOMPARE(l.written(), expected.loaded);
 }
 
 QTEST_MAIN(TestListingHistory)
