@@ -46,7 +46,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTimer>
+#include <QThread>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -91,7 +91,11 @@ TFrmTarvinel::TFrmTarvinel(linelayout::Layout layout, QWidget *parent)
     setWindowState(Qt::WindowMaximized);
 }
 
-TFrmTarvinel::~TFrmTarvinel() = default;
+TFrmTarvinel::~TFrmTarvinel()
+{
+    if (m_slipLook)
+        m_slipLook->wait();
+}
 
 void TFrmTarvinel::load(const QString &path, const FileNotes &notes)
 {
@@ -187,8 +191,12 @@ void TFrmTarvinel::buildControls()
         command(&TFrmTarvinel::Descartar1Click, QStringLiteral("Descartar observación"), QString());
     m_realinear = command(&TFrmTarvinel::Realinear1Click, QStringLiteral("Realinear"), QString());
     m_realinear->setEnabled(false);
-    for (const auto signal : {&RecordTable::rowInserted, &RecordTable::rowRemoved})
-        connect(&m_table, signal, this, &TFrmTarvinel::forgetSlip);
+    for (const auto signal : {&RecordTable::rowInserted, &RecordTable::rowRemoved}) {
+        connect(&m_table, signal, this, [this] {
+            ++m_linesMoved;
+            forgetSlip();
+        });
+    }
     QAction *reemplazar = command(&TFrmTarvinel::Reemplazar1Click, QStringLiteral("Reemplazar"), QString(),
                                   QIcon(), QKeySequence(Qt::CTRL | Qt::Key_H));
     QAction *copiar = command(&TFrmTarvinel::Copiar1Click, QStringLiteral("Copiar"), QString(), QIcon(),
@@ -350,7 +358,7 @@ void TFrmTarvinel::showEvent(QShowEvent *event)
         m_history->start();
         // After the first paint: the clerk sees the lines while the file is looked at again.
         if (m_layout == linelayout::Layout::Separated && !m_path.isEmpty())
-            QTimer::singleShot(0, this, guardedAction(this, &TFrmTarvinel::lookForSlip));
+            lookForSlip();
     }
     QDialog::showEvent(event);
 }
@@ -583,8 +591,26 @@ void TFrmTarvinel::Descartar1Click()
 
 void TFrmTarvinel::lookForSlip()
 {
-    if (std::optional<slips::SlipFinding> finding = slips::find(m_path, m_observations.codeTables()))
-        showSlip(std::move(*finding));
+    m_slipLook.reset(
+        QThread::create([this, path = m_path, codes = m_observations.codeTables(), moved = m_linesMoved] {
+            std::optional<slips::SlipFinding> finding;
+            try {
+                finding = slips::find(path, codes);
+            } catch (const std::exception &) {
+                return; // a file that can no longer be read has nothing to show
+            }
+            if (!finding)
+                return;
+            // Back on the window's thread; dropped there when the window is gone.
+            QMetaObject::invokeMethod(
+                this,
+                [this, moved, finding = std::move(*finding)] {
+                    if (moved == m_linesMoved)
+                        showSlip(finding);
+                },
+                Qt::QueuedConnection);
+        }));
+    m_slipLook->start();
 }
 
 void TFrmTarvinel::showSlip(slips::SlipFinding finding)

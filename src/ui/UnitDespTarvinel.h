@@ -19,6 +19,7 @@
 class QAction;
 class QMenu;
 class ObservedLinesFilter;
+class QThread;
 class QToolButton;
 class QLabel;
 class ObservationStatus;
@@ -116,8 +117,10 @@ private:
     void DBGrid1ContextMenu(const QPoint &pos);
 
     void buildControls();
-    // Looks for a stretch of fields slipped a column on many lines of the separated file just
-    // loaded; a finding shows as a note of the file and offers "Realinear".
+    // Looks on another thread for a stretch of fields slipped a column on many lines of the
+    // separated file just loaded (it reads the file again: a second at 100 000 slipped lines); a
+    // finding shows as a note of the file and offers "Realinear", unless a line was added or
+    // deleted meanwhile.
     void lookForSlip();
     void showSlip(slips::SlipFinding finding);
     // The finding no longer fits the lines (one was added or deleted, or they were realigned): its
@@ -178,6 +181,8 @@ private:
     FileNotes m_fileNotes;
     QString m_path; // the file read
     std::optional<slips::SlipFinding> m_slip;
+    std::unique_ptr<QThread> m_slipLook; // the look for a slip, waited for when the window goes
+    int m_linesMoved = 0;                // lines added or deleted since the load
     QAction *m_realinear = nullptr;
     QAction *m_soloObservadas = nullptr;
     QAction *m_soloCampo = nullptr;
