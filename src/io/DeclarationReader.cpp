@@ -368,21 +368,28 @@ FileNotes notesOf(const FileHabits &habits, linelayout::Layout layout)
 
 } // namespace
 
-LineReader::LineReader(QIODevice &device) : m_device(device) {}
+LineReader::LineReader(QIODevice &device)
+    : m_device(device), m_buffer(std::make_unique_for_overwrite<char[]>(std::size_t(m_blockSize))),
+      m_capacity(m_blockSize)
+{}
 
 bool LineReader::readBlock()
 {
-    const qsizetype kept = m_buffer.size();
-    // Grown by doubling: a look-ahead through a device that yields a few bytes at a time appends
-    // many small blocks.
-    if (m_buffer.capacity() < kept + m_blockSize)
-        m_buffer.reserve(std::max(kept + m_blockSize, 2 * m_buffer.capacity()));
-    m_buffer.resize(kept + m_blockSize);
+    // The buffer only grows, by doubling, and its first m_filled bytes are the block: a device that
+    // yields a few bytes at a time costs a read and no reallocation per few bytes.
+    if (m_capacity < m_filled + m_blockSize) {
+        const qsizetype capacity = std::max(m_filled + m_blockSize, 2 * m_capacity);
+        auto buffer = std::make_unique_for_overwrite<char[]>(std::size_t(capacity));
+        if (m_filled > 0)
+            std::memcpy(buffer.get(), m_buffer.get(), std::size_t(m_filled));
+        m_buffer = std::move(buffer);
+        m_capacity = capacity;
+    }
     errno = 0;
-    const qint64 count = m_device.read(m_buffer.data() + kept, m_blockSize);
+    const qint64 count = m_device.read(m_buffer.get() + m_filled, m_blockSize);
     if (count < 0)
         throw AppError(ioerror::message(errno != 0 ? errno : EIO));
-    m_buffer.resize(kept + count);
+    m_filled += count;
     // A device that fills its block has more to give: the block grows to the full size.
     if (count == m_blockSize && m_blockSize < kBlockSize)
         m_blockSize *= 2;
@@ -399,8 +406,8 @@ void LineReader::chooseLineEnd()
     bool dropped = false;
     qsizetype scanned = 0;
     while (m_lineEnd == 0) {
-        const char *begin = m_buffer.constData() + scanned;
-        const char *end = m_buffer.constData() + m_buffer.size();
+        const char *begin = m_buffer.get() + scanned;
+        const char *end = m_buffer.get() + m_filled;
         const auto *cr = static_cast<const char *>(std::memchr(begin, '\r', std::size_t(end - begin)));
         // Nothing after a Ctrl+Z is read, so a CR there does not count.
         if (std::memchr(begin, kCtrlZ, std::size_t((cr ? cr : end) - begin))) {
@@ -408,17 +415,17 @@ void LineReader::chooseLineEnd()
         } else if (cr) {
             m_lineEnd = '\r';
         } else {
-            if (rewinds && !m_buffer.isEmpty()) {
-                m_buffer.resize(0);
+            if (rewinds && m_filled > 0) {
+                m_filled = 0;
                 dropped = true;
             }
-            scanned = m_buffer.size();
+            scanned = m_filled;
             if (!readBlock())
                 m_lineEnd = '\n';
         }
     }
     if (dropped) {
-        m_buffer.resize(0);
+        m_filled = 0;
         errno = 0;
         if (!m_device.seek(start))
             throw AppError(ioerror::message(errno != 0 ? errno : EIO));
@@ -432,8 +439,8 @@ bool LineReader::next(QByteArray &line)
         chooseLineEnd();
     line.resize(0);
     while (!m_end) {
-        if (m_pos == m_buffer.size()) {
-            m_buffer.resize(0);
+        if (m_pos == m_filled) {
+            m_filled = 0;
             m_pos = 0;
             if (!readBlock()) {
                 m_end = true;
@@ -442,13 +449,13 @@ bool LineReader::next(QByteArray &line)
         }
         if (m_afterCr) {
             m_afterCr = false;
-            if (m_buffer.at(m_pos) == '\n') {
+            if (m_buffer.get()[m_pos] == '\n') {
                 ++m_pos;
                 continue;
             }
         }
-        const char *begin = m_buffer.constData() + m_pos;
-        const char *end = m_buffer.constData() + m_buffer.size();
+        const char *begin = m_buffer.get() + m_pos;
+        const char *end = m_buffer.get() + m_filled;
         const auto *found =
             static_cast<const char *>(std::memchr(begin, m_lineEnd, std::size_t(end - begin)));
         const char *lineEnd = found ? found : end;

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <memory>
+
 class QIODevice;
 class QString;
 class RecordTable;
@@ -35,9 +37,11 @@ private:
     void chooseLineEnd();
 
     QIODevice &m_device;
-    QByteArray m_buffer;
     // Blocks grow from a few pages to 64 KiB, so that a short file takes little memory.
     qsizetype m_blockSize = 512;
+    std::unique_ptr<char[]> m_buffer; // its first m_filled bytes are the bytes read
+    qsizetype m_capacity = 0;
+    qsizetype m_filled = 0;
     qsizetype m_pos = 0;
     char m_lineEnd = 0;     // '\r' or '\n', chosen before the first line
     bool m_afterCr = false; // a line feed at the start of the next block ends no line
