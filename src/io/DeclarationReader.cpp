@@ -288,8 +288,8 @@ private:
 // Stores `line`, numbered `number`, into a row of unset fields: `Linea` and the 105 fields, in order,
 // each by its rule for `layout`, and answers what the reader saw that the values cannot show. A
 // `nacion` that the regional conversion refuses raises AppError; the fields before it are stored.
-ReaderNote storeLine(QByteArrayView line, linelayout::Layout layout, qint32 number, const PendingRowWriter &row,
-                     LineCutter &cutter)
+ReaderNote storeLine(QByteArrayView line, linelayout::Layout layout, qint32 number,
+                     const PendingRowWriter &row, LineCutter &cutter)
 {
     row.setInteger(catalogue::kLinea, number);
     ReaderNote note;
@@ -369,7 +369,8 @@ void storeBatch(const LineBatch &batch, qint32 first, linelayout::Layout layout,
         const int end = std::min(count, int(p + 1) * partLines);
         for (int i = int(p) * partLines; i < end && i < stopped.load(std::memory_order_relaxed); ++i) {
             try {
-                ReaderNote note = storeLine(batch.line(i), layout, first + i, PendingRowWriter(rows[i]), cutter);
+                ReaderNote note =
+                    storeLine(batch.line(i), layout, first + i, PendingRowWriter(rows[i]), cutter);
                 if (!note.isEmpty())
                     part.notes.emplace_back(i, std::move(note));
             } catch (...) {
@@ -588,7 +589,8 @@ FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table,
     const FileHabits habits = scanHabits(device, layout);
     // Both processors of a common machine, and a few more where there are: the batch in memory grows
     // with them.
-    const int batchLines = std::clamp(int(std::thread::hardware_concurrency()), 2, 4) * std::max(1, partLines);
+    const int batchLines =
+        std::clamp(int(std::thread::hardware_concurrency()), 2, 4) * std::max(1, partLines);
     LineReader lines(device);
     LineBatch batch;
     qint32 number = 1;
