@@ -70,7 +70,7 @@ private:
 // The lines are stored by every processor at once: a batch of lines is read, cut into parts of
 // `partLines` lines, and each part stored on a thread of its own; the rows, their numbers and notes
 // and the line that stops the load are those of one pass. A test gives a few lines per part.
-inline constexpr int kPartLines = 2048;
+inline constexpr int kPartLines = 1024;
 FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table, int partLines = kPartLines);
 
 // Only opens the file at `path` and reads it as above. A path that names no file or a folder raises
