@@ -403,7 +403,8 @@ void storeBatch(const LineBatch &batch, qint32 first, linelayout::Layout layout,
         table.dropLastRows(count - part.stop);
         LineCutter cutter(layout, habits);
         storeRow(batch.line(part.stop), layout, first + part.stop, table, cutter);
-        std::rethrow_exception(part.failure); // a failure that came once only
+        // Stored the second time (a failure for want of memory, say): the first failure stands.
+        std::rethrow_exception(part.failure);
     }
 }
 
@@ -587,10 +588,10 @@ FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table,
     SuspendedDisplay suspended(table);
     table.open();
     const FileHabits habits = scanHabits(device, layout);
+    partLines = std::clamp(partLines, 1, 1 << 20);
     // Both processors of a common machine, and a few more where there are: the batch in memory grows
     // with them.
-    const int batchLines =
-        std::clamp(int(std::thread::hardware_concurrency()), 2, 4) * std::max(1, partLines);
+    const int batchLines = std::clamp(int(std::thread::hardware_concurrency()), 2, 4) * partLines;
     LineReader lines(device);
     LineBatch batch;
     qint32 number = 1;
@@ -614,7 +615,7 @@ FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table,
             batch.add(batch.bytes.size() - view.size());
         }
         if (batch.size() >= batchLines || (!more && batch.size() > 0)) {
-            storeBatch(batch, number, layout, habits, table, std::max(1, partLines));
+            storeBatch(batch, number, layout, habits, table, partLines);
             number += batch.size();
             batch.clear();
         }
