@@ -32,9 +32,10 @@ public:
     bool isSequential() const override { return true; }
 
 protected:
-    // The harness, not the code under test: left out of the coverage and address checks, since
+    // The harness, not the code under test: left out of the coverage and sanitizer checks, since
     // the trickled reading calls it for every few bytes of the input.
-    __attribute__((no_sanitize("address", "coverage"))) qint64 readData(char *data, qint64 maxSize) override
+    __attribute__((no_sanitize("address", "undefined", "vptr", "coverage"))) qint64
+    readData(char *data, qint64 maxSize) override
     {
         const qint64 left = qint64(m_data.size()) - m_pos;
         const qint64 count =

@@ -83,7 +83,10 @@ for target in "${targets[@]}"; do
         continue
     fi
     echo "== $target, $seconds s"
-    "$build/fuzz/$target" "$build/corpus/$target" -dict="$root/fuzz/texmendo.dict" \
+    # Leaks are not looked for (detect_leaks=0 above: the targets keep their tables from one input to
+    # the next); libFuzzer's own -detect_leaks would still run every input that kept memory a second
+    # time, to look for them in vain.
+    "$build/fuzz/$target" "$build/corpus/$target" -dict="$root/fuzz/texmendo.dict" -detect_leaks=0 \
         -max_total_time="$seconds" -max_len=8192 -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$target-" 2>"$build/$target.log" || {
         tail -n 60 "$build/$target.log"

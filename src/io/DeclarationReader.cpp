@@ -14,10 +14,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace declaration {
 
@@ -31,7 +37,7 @@ constexpr char kCtrlZ = 26;
 // is the one read in the first place whenever it has at most 15 significant digits, as every number
 // of a fixed-position field has (11 characters at most), so the floating field takes it directly and
 // the text is never made. Subnormal numbers, which lose digits, take the long way.
-void storeNumber(RecordTable &table, const PendingRowWriter &row, int position, bool read, double value)
+void storeNumber(const PendingRowWriter &row, int position, bool read, double value)
 {
     const FieldKind kind = catalogue::field(position).kind;
     if (kind == FieldKind::Floating && (!read || value == 0 || std::isnormal(value))) {
@@ -44,15 +50,15 @@ void storeNumber(RecordTable &table, const PendingRowWriter &row, int position, 
     if (kind == FieldKind::Text)
         row.setText(position, text);
     else
-        table.field(position).setLoose(text.toByteArray());
+        row.setLoose(position, text);
 }
 
 // Each store below answers whether the text was read; false means the fallback was stored.
-bool storeStrictNumber(RecordTable &table, const PendingRowWriter &row, int position, QByteArrayView text)
+bool storeStrictNumber(const PendingRowWriter &row, int position, QByteArrayView text)
 {
     double value = 0;
     const bool read = regional::strictNumber(text, value);
-    storeNumber(table, row, position, read, value);
+    storeNumber(row, position, read, value);
     return read;
 }
 
@@ -107,10 +113,11 @@ QString shownText(QByteArrayView text)
 }
 
 // `nacion` has no fallback: its refusal stops the load, and the message says where to look.
-void storeNacion(RecordTable &table, int position, QByteArrayView line, QByteArrayView text, qint32 number)
+void storeNacion(const PendingRowWriter &row, int position, QByteArrayView line, QByteArrayView text,
+                 qint32 number)
 {
     try {
-        table.field(position).setLoose(text.toByteArray());
+        row.setLoose(position, text);
     } catch (const AppError &error) {
         QString where;
         if (line.isEmpty())
@@ -134,8 +141,8 @@ bool isBlank(QByteArrayView text)
 // Every rule meets fields of one kind only (rules S, R: floating; T, E: text; Z: `nacion`), as the
 // field table gives them, so the row is written directly but for `nacion` and rare numbers. Answers
 // whether the text was read (a text rule always reads it).
-bool storeField(RecordTable &table, const PendingRowWriter &row, int position, ReadRule rule,
-                QByteArrayView text, RegionalReadings &readings)
+bool storeField(const PendingRowWriter &row, int position, ReadRule rule, QByteArrayView text,
+                RegionalReadings &readings)
 {
     switch (rule) {
     case ReadRule::T:
@@ -152,14 +159,14 @@ bool storeField(RecordTable &table, const PendingRowWriter &row, int position, R
     case ReadRule::I00:
         return storeInteger(row, position, text, "00");
     case ReadRule::G:
-        return storeStrictNumber(table, row, position, text);
+        return storeStrictNumber(row, position, text);
     case ReadRule::P: {
         // ReemplazaCaracter(text, ".", decimal separator), on the stack: a fixed-position field is
         // at most 40 characters.
         char replaced[64];
         const qsizetype size = std::min<qsizetype>(text.size(), sizeof replaced);
         std::replace_copy(text.begin(), text.begin() + size, replaced, '.', regional::separators().decimal);
-        return storeStrictNumber(table, row, position, QByteArrayView(replaced, size));
+        return storeStrictNumber(row, position, QByteArrayView(replaced, size));
     }
     case ReadRule::Z:
         return true; // stored by storeNacion
@@ -278,17 +285,16 @@ private:
     std::vector<cp1252::Lacking> m_lacking;
 };
 
-// Stores the 105 fields of `line` into the pending row of `table`, in order, each by its rule for
-// `layout`, and answers what the reader saw that the values cannot show. A `nacion` that the
-// regional conversion refuses raises AppError; the fields before it are stored, the row stays
-// pending.
-ReaderNote storeLine(QByteArrayView line, linelayout::Layout layout, qint32 number, RecordTable &table,
-                     LineCutter &cutter)
+// Stores `line`, numbered `number`, into a row of unset fields: `Linea` and the 105 fields, in order,
+// each by its rule for `layout`, and answers what the reader saw that the values cannot show. A
+// `nacion` that the regional conversion refuses raises AppError; the fields before it are stored.
+ReaderNote storeLine(QByteArrayView line, linelayout::Layout layout, qint32 number,
+                     const PendingRowWriter &row, LineCutter &cutter)
 {
+    row.setInteger(catalogue::kLinea, number);
     ReaderNote note;
     const CutLine cut = cutter.cut(line, note);
     const bool fixed = layout == linelayout::Layout::Fixed;
-    const PendingRowWriter row = table.pendingRowWriter();
     RegionalReadings readings;
     const auto &fields = catalogue::fields();
     for (int n = 1; n <= catalogue::kLineFieldCount; ++n) {
@@ -296,8 +302,8 @@ ReaderNote storeLine(QByteArrayView line, linelayout::Layout layout, qint32 numb
         const ReadRule rule = fixed ? field.readFixed : field.readSeparated;
         const QByteArrayView text = cut.texts[std::size_t(n - 1)];
         if (rule == ReadRule::Z)
-            storeNacion(table, n, cut.line, text, number);
-        else if (!storeField(table, row, n, rule, text, readings) && !isBlank(text))
+            storeNacion(row, n, cut.line, text, number);
+        else if (!storeField(row, n, rule, text, readings) && !isBlank(text))
             note.unreadable.push_back({n,
                                        text.first(std::min(text.size(), ReaderNote::kKeptText)).toByteArray(),
                                        text.size() > ReaderNote::kKeptText});
@@ -305,15 +311,101 @@ ReaderNote storeLine(QByteArrayView line, linelayout::Layout layout, qint32 numb
     return note;
 }
 
+// The line as a row of its own, through the table's pending row: where a line stops the load, the
+// row stays pending with the fields before `nacion`.
 void storeRow(QByteArrayView line, linelayout::Layout layout, qint32 number, RecordTable &table,
               LineCutter &cutter)
 {
     table.append();
-    table.pendingRowWriter().setInteger(catalogue::kLinea, number);
-    ReaderNote note = storeLine(line, layout, number, table, cutter);
+    ReaderNote note = storeLine(line, layout, number, table.pendingRowWriter(), cutter);
     table.post();
     if (!note.isEmpty())
         table.setReaderNote(table.rowCount() - 1, std::move(note));
+}
+
+// Lines read and not yet stored, back to back in one buffer that is kept from one batch to the next.
+class LineBatch {
+public:
+    QByteArray bytes;
+
+    int size() const { return int(m_lines.size()); }
+    // The line from `start` to the end of the bytes; an empty line has no bytes.
+    void add(qsizetype start) { m_lines.push_back({start, bytes.size()}); }
+    QByteArrayView line(int index) const
+    {
+        const auto [start, end] = m_lines[std::size_t(index)];
+        return QByteArrayView(bytes).sliced(start, end - start);
+    }
+    void clear()
+    {
+        bytes.resize(0);
+        m_lines.clear();
+    }
+
+private:
+    std::vector<std::pair<qsizetype, qsizetype>> m_lines;
+};
+
+// Stores the lines of `batch`, numbered from `first`, as new rows at the end of `table`, in parts of
+// `partLines` lines each stored on a thread of its own, with the rows, numbers and notes one pass
+// gives them. When a line stops the load, the first in the file's order does: the rows after it go,
+// and it is stored again as one pass stores it, which raises its error.
+void storeBatch(const LineBatch &batch, qint32 first, linelayout::Layout layout, const FileHabits &habits,
+                RecordTable &table, int partLines)
+{
+    const int count = batch.size();
+    char *const *rows = table.appendBlankRows(count);
+    struct Part {
+        std::vector<std::pair<int, ReaderNote>> notes;
+        int stop = -1; // the line that stopped it
+        std::exception_ptr failure;
+    };
+    std::vector<Part> parts(std::size_t((count + partLines - 1) / partLines));
+    // A part need not go past a line that stopped another part before it.
+    std::atomic<int> stopped{count};
+    const auto store = [&](std::size_t p) {
+        Part &part = parts[p];
+        LineCutter cutter(layout, habits);
+        const int end = std::min(count, int(p + 1) * partLines);
+        for (int i = int(p) * partLines; i < end && i < stopped.load(std::memory_order_relaxed); ++i) {
+            try {
+                ReaderNote note =
+                    storeLine(batch.line(i), layout, first + i, PendingRowWriter(rows[i]), cutter);
+                if (!note.isEmpty())
+                    part.notes.emplace_back(i, std::move(note));
+            } catch (...) {
+                part.stop = i;
+                part.failure = std::current_exception();
+                for (int seen = stopped.load(); i < seen && !stopped.compare_exchange_weak(seen, i);)
+                    ;
+                return;
+            }
+        }
+    };
+    std::vector<std::jthread> helpers;
+    std::size_t started = 1;
+    try {
+        for (; started < parts.size(); ++started)
+            helpers.emplace_back(store, started);
+    } catch (const std::system_error &) {
+        // The system has no thread to spare: the parts not started are stored here.
+    }
+    store(0);
+    for (std::size_t p = started; p < parts.size(); ++p)
+        store(p);
+    helpers.clear();
+
+    for (const Part &part : parts) {
+        for (const auto &[index, note] : part.notes)
+            table.setReaderNote(table.rowCount() - count + index, note);
+        if (part.stop < 0)
+            continue;
+        table.dropLastRows(count - part.stop);
+        LineCutter cutter(layout, habits);
+        storeRow(batch.line(part.stop), layout, first + part.stop, table, cutter);
+        // Stored the second time (a failure for want of memory, say): the first failure stands.
+        std::rethrow_exception(part.failure);
+    }
 }
 
 // The habits of the file from where the device stands, which is where it is put back. The scan stops
@@ -368,21 +460,28 @@ FileNotes notesOf(const FileHabits &habits, linelayout::Layout layout)
 
 } // namespace
 
-LineReader::LineReader(QIODevice &device) : m_device(device) {}
+LineReader::LineReader(QIODevice &device)
+    : m_device(device), m_buffer(std::make_unique_for_overwrite<char[]>(std::size_t(m_blockSize))),
+      m_capacity(m_blockSize)
+{}
 
 bool LineReader::readBlock()
 {
-    const qsizetype kept = m_buffer.size();
-    // Grown by doubling: a look-ahead through a device that yields a few bytes at a time appends
-    // many small blocks.
-    if (m_buffer.capacity() < kept + m_blockSize)
-        m_buffer.reserve(std::max(kept + m_blockSize, 2 * m_buffer.capacity()));
-    m_buffer.resize(kept + m_blockSize);
+    // The buffer only grows, by doubling, and its first m_filled bytes are the block: a device that
+    // yields a few bytes at a time costs a read and no reallocation per few bytes.
+    if (m_capacity < m_filled + m_blockSize) {
+        const qsizetype capacity = std::max(m_filled + m_blockSize, 2 * m_capacity);
+        auto buffer = std::make_unique_for_overwrite<char[]>(std::size_t(capacity));
+        if (m_filled > 0)
+            std::memcpy(buffer.get(), m_buffer.get(), std::size_t(m_filled));
+        m_buffer = std::move(buffer);
+        m_capacity = capacity;
+    }
     errno = 0;
-    const qint64 count = m_device.read(m_buffer.data() + kept, m_blockSize);
+    const qint64 count = m_device.read(m_buffer.get() + m_filled, m_blockSize);
     if (count < 0)
         throw AppError(ioerror::message(errno != 0 ? errno : EIO));
-    m_buffer.resize(kept + count);
+    m_filled += count;
     // A device that fills its block has more to give: the block grows to the full size.
     if (count == m_blockSize && m_blockSize < kBlockSize)
         m_blockSize *= 2;
@@ -399,8 +498,8 @@ void LineReader::chooseLineEnd()
     bool dropped = false;
     qsizetype scanned = 0;
     while (m_lineEnd == 0) {
-        const char *begin = m_buffer.constData() + scanned;
-        const char *end = m_buffer.constData() + m_buffer.size();
+        const char *begin = m_buffer.get() + scanned;
+        const char *end = m_buffer.get() + m_filled;
         const auto *cr = static_cast<const char *>(std::memchr(begin, '\r', std::size_t(end - begin)));
         // Nothing after a Ctrl+Z is read, so a CR there does not count.
         if (std::memchr(begin, kCtrlZ, std::size_t((cr ? cr : end) - begin))) {
@@ -408,17 +507,17 @@ void LineReader::chooseLineEnd()
         } else if (cr) {
             m_lineEnd = '\r';
         } else {
-            if (rewinds && !m_buffer.isEmpty()) {
-                m_buffer.resize(0);
+            if (rewinds && m_filled > 0) {
+                m_filled = 0;
                 dropped = true;
             }
-            scanned = m_buffer.size();
+            scanned = m_filled;
             if (!readBlock())
                 m_lineEnd = '\n';
         }
     }
     if (dropped) {
-        m_buffer.resize(0);
+        m_filled = 0;
         errno = 0;
         if (!m_device.seek(start))
             throw AppError(ioerror::message(errno != 0 ? errno : EIO));
@@ -428,12 +527,18 @@ void LineReader::chooseLineEnd()
 
 bool LineReader::next(QByteArray &line)
 {
+    line.resize(0);
+    return appendLine(line);
+}
+
+bool LineReader::appendLine(QByteArray &line)
+{
     if (m_lineEnd == 0)
         chooseLineEnd();
-    line.resize(0);
+    const qsizetype start = line.size();
     while (!m_end) {
-        if (m_pos == m_buffer.size()) {
-            m_buffer.resize(0);
+        if (m_pos == m_filled) {
+            m_filled = 0;
             m_pos = 0;
             if (!readBlock()) {
                 m_end = true;
@@ -442,13 +547,13 @@ bool LineReader::next(QByteArray &line)
         }
         if (m_afterCr) {
             m_afterCr = false;
-            if (m_buffer.at(m_pos) == '\n') {
+            if (m_buffer.get()[m_pos] == '\n') {
                 ++m_pos;
                 continue;
             }
         }
-        const char *begin = m_buffer.constData() + m_pos;
-        const char *end = m_buffer.constData() + m_buffer.size();
+        const char *begin = m_buffer.get() + m_pos;
+        const char *end = m_buffer.get() + m_filled;
         const auto *found =
             static_cast<const char *>(std::memchr(begin, m_lineEnd, std::size_t(end - begin)));
         const char *lineEnd = found ? found : end;
@@ -468,41 +573,55 @@ bool LineReader::next(QByteArray &line)
         return true;
     }
     // Ctrl+Z or the end right after a line end gives no further line.
-    return !line.isEmpty();
+    return line.size() > start;
 }
 
-FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table)
+FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table, int partLines)
 {
     // Its habits are known only at its end, and it cannot go back to read it again.
     if (device.isSequential()) {
         QBuffer whole;
         whole.setData(readWhole(device));
         whole.open(QIODevice::ReadOnly);
-        return read(whole, layout, table);
+        return read(whole, layout, table, partLines);
     }
     SuspendedDisplay suspended(table);
     table.open();
     const FileHabits habits = scanHabits(device, layout);
-    LineCutter cutter(layout, habits);
+    partLines = std::clamp(partLines, 1, 1 << 20);
+    // Both processors of a common machine, and a few more where there are: the batch in memory grows
+    // with them.
+    const int batchLines = std::clamp(int(std::thread::hardware_concurrency()), 2, 4) * partLines;
     LineReader lines(device);
-    QByteArray line;
+    LineBatch batch;
     qint32 number = 1;
     int emptyLines = 0; // not yet stored: they are dropped when nothing but empty lines follows
     bool first = true;
-    while (lines.next(line)) {
-        QByteArrayView view = line;
-        if (first && habits.byteOrderMark)
-            view = withoutMark(view);
-        first = false;
-        if (view.isEmpty()) {
-            ++emptyLines;
-            continue;
+    for (;;) {
+        const qsizetype start = batch.bytes.size();
+        const bool more = lines.appendLine(batch.bytes);
+        if (more) {
+            QByteArrayView view = QByteArrayView(batch.bytes).sliced(start);
+            if (first && habits.byteOrderMark)
+                view = withoutMark(view);
+            first = false;
+            if (view.isEmpty()) {
+                batch.bytes.resize(start);
+                ++emptyLines;
+                continue;
+            }
+            for (; emptyLines > 0; --emptyLines)
+                batch.add(batch.bytes.size()); // no bytes
+            batch.add(batch.bytes.size() - view.size());
         }
-        for (; emptyLines > 0; --emptyLines)
-            storeRow(QByteArrayView(), layout, number++, table, cutter);
-        storeRow(view, layout, number++, table, cutter);
+        if (batch.size() >= batchLines || (!more && batch.size() > 0)) {
+            storeBatch(batch, number, layout, habits, table, partLines);
+            number += batch.size();
+            batch.clear();
+        }
+        if (!more)
+            return notesOf(habits, layout);
     }
-    return notesOf(habits, layout);
 }
 
 FileNotes read(const QString &path, linelayout::Layout layout, RecordTable &table)

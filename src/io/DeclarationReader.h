@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <memory>
+
 class QIODevice;
 class QString;
 class RecordTable;
@@ -29,15 +31,19 @@ public:
     // ahead for a carriage return, to the end of the file when there is none; a device that is not
     // sequential is then rewound to where it was.
     bool next(QByteArray &line);
+    // The same, the line appended to `out`.
+    bool appendLine(QByteArray &out);
 
 private:
     bool readBlock();
     void chooseLineEnd();
 
     QIODevice &m_device;
-    QByteArray m_buffer;
     // Blocks grow from a few pages to 64 KiB, so that a short file takes little memory.
     qsizetype m_blockSize = 512;
+    std::unique_ptr<char[]> m_buffer; // its first m_filled bytes are the bytes read
+    qsizetype m_capacity = 0;
+    qsizetype m_filled = 0;
     qsizetype m_pos = 0;
     char m_lineEnd = 0;     // '\r' or '\n', chosen before the first line
     bool m_afterCr = false; // a line feed at the start of the next block ends no line
@@ -60,7 +66,12 @@ private:
 // cannot show (a line of the wrong shape for the layout, a number field whose text held something
 // unreadable and took its fallback) goes with the row as its ReaderNote. The table's display is
 // suspended meanwhile, so a grid over it resets once at the end.
-FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table);
+//
+// The lines are stored by every processor at once: a batch of lines is read, cut into parts of
+// `partLines` lines, and each part stored on a thread of its own; the rows, their numbers and notes
+// and the line that stops the load are those of one pass. A test gives a few lines per part.
+inline constexpr int kPartLines = 1024;
+FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table, int partLines = kPartLines);
 
 // Only opens the file at `path` and reads it as above. A path that names no file or a folder raises
 // AppError naming it; a file that cannot be read (no permission) raises AppError with the message

@@ -272,6 +272,23 @@ void PendingRowWriter::setInteger(int position, qint32 value) const
     writeInteger(m_row + place.offset, value);
 }
 
+void PendingRowWriter::setLoose(int position, QByteArrayView text) const
+{
+    const FieldPlace &place = placeOf(position);
+    Q_ASSERT(place.kind != FieldKind::Text);
+    const auto number = regional::regionalNumber(text);
+    std::optional<qint32> integer;
+    if (number && place.kind == FieldKind::Integer)
+        integer = roundToInteger(*number);
+    // A number the field cannot hold is as unreadable for it as a letter.
+    if (!number || (place.kind == FieldKind::Integer && !integer))
+        throw AppError(QStringLiteral("Invalid value for field '%1'").arg(fieldName(position)));
+    if (integer)
+        writeInteger(m_row + place.offset, *integer);
+    else
+        writeFloating(m_row + place.offset, *number);
+}
+
 RecordTable::RecordTable(QObject *parent) : QObject(parent), m_arena(std::size_t(kRowLayout.size)) {}
 
 RecordTable::~RecordTable() = default;
@@ -315,6 +332,41 @@ void RecordTable::append()
 {
     settle();
     insertRowAt(rowCount());
+}
+
+char *const *RecordTable::appendBlankRows(int count)
+{
+    requireBrowse();
+    const std::size_t first = m_rows.size();
+    for (int n = 0; n < count; ++n)
+        m_rows.push_back(m_arena.allocate());
+    m_revision += quint64(count);
+    m_valueRevision += quint64(count);
+    if (count > 0) {
+        m_current = rowCount() - 1;
+        m_eof = false;
+    }
+    if (!isDisplaySuspended()) {
+        Q_EMIT tableReset();
+        Q_EMIT currentRowChanged(m_current);
+    }
+    return m_rows.data() + first;
+}
+
+void RecordTable::dropLastRows(int count)
+{
+    requireBrowse();
+    for (int n = 0; n < count && !m_rows.empty(); ++n) {
+        m_notes.set(m_rows.back(), ReaderNote());
+        m_arena.release(m_rows.back());
+        m_rows.pop_back();
+    }
+    m_current = rowCount() - 1;
+    m_eof = m_rows.empty();
+    if (!isDisplaySuspended()) {
+        Q_EMIT tableReset();
+        Q_EMIT currentRowChanged(m_current);
+    }
 }
 
 void RecordTable::insert()

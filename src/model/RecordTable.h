@@ -51,19 +51,22 @@ private:
     int m_position;
 };
 
-// The pending row of a table written at a loader's pace, without the conversions, checks and signals
-// of FieldRef: each field takes a value of its own kind, a text cut to the field's size. It is valid
-// until the pending row is posted or cancelled.
+// The pending row of a table, or a row that appendBlankRows() handed out, written at a loader's pace,
+// without the checks and signals of FieldRef: each field takes a value of its own kind, a text cut
+// to the field's size. It is valid until the pending row is posted or cancelled (the blank row: until
+// the table changes again).
 class PendingRowWriter {
 public:
+    explicit PendingRowWriter(char *row) : m_row(row) {}
+
     void setText(int position, QByteArrayView text) const;
     void setFloating(int position, double value) const;
     void setInteger(int position, qint32 value) const;
+    // A text into a number field by the regional conversion, as FieldRef::setLoose() stores it and
+    // refuses it, with "Invalid value for field '%s'".
+    void setLoose(int position, QByteArrayView text) const;
 
 private:
-    friend class RecordTable;
-    explicit PendingRowWriter(char *row) : m_row(row) {}
-
     char *m_row;
 };
 
@@ -95,6 +98,14 @@ public:
     // Removes the current row (a pending new row is cancelled instead); the following row, or the
     // new last row, becomes current. Fails on an empty table.
     void deleteRow();
+
+    // A loader's way to add many rows at once: `count` stored rows of unset fields after the last
+    // row, the last made current, counted as that many additions, with one reset unless the display
+    // is suspended. Answers their bytes, to be written with PendingRowWriter (from any thread, each
+    // row by one) until the table changes again. No row may be pending.
+    char *const *appendBlankRows(int count);
+    // Takes away the last `count` rows, with their notes, as a loader that stopped before them.
+    void dropLastRows(int count);
 
     // Moving the cursor posts a pending row when anything was set in it, and cancels it otherwise.
     void first();

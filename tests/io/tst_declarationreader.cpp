@@ -152,6 +152,8 @@ private Q_SLOTS:
     void longRestReadOnce();
     void pathOverload();
     void unreadableFile();
+    void readInParts_data();
+    void readInParts();
 };
 
 void TestDeclarationReader::lineReading_data()
@@ -931,6 +933,98 @@ void TestDeclarationReader::unreadableFile()
     QCOMPARE(errorOf([&] { declaration::read(path, Layout::Fixed, table); }),
              QStringLiteral("File access denied"));
     QVERIFY(!table.isOpen());
+}
+
+// Everything a read leaves: its failure, the file's notes, and each row's number, fields and note.
+QStringList readOutcome(const QByteArray &bytes, Layout layout, int partLines)
+{
+    RecordTable table;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    FileNotes notes;
+    QStringList outcome{errorOf([&] { notes = declaration::read(buffer, layout, table, partLines); })};
+    for (const int kind : kindsOf(notes))
+        outcome << u"file note %1"_s.arg(kind);
+    outcome << u"%1 rows, row %2 current, pending %3"_s.arg(table.rowCount())
+                   .arg(table.currentRow())
+                   .arg(table.isPending());
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QByteArray line = table.textAt(row, catalogue::kLinea);
+        for (const QByteArray &text : linelayout::rowTexts(table, row))
+            line += '|' + text;
+        outcome << QString::fromLatin1(line.toHex());
+        if (const ReaderNote *note = table.readerNote(row)) {
+            QString described = u"note %1 %2"_s.arg(int(note->shape)).arg(note->seen);
+            for (const ReaderNote::Unreadable &entry : note->unreadable)
+                described += u" %1=%2"_s.arg(entry.position).arg(QString::fromLatin1(entry.text.toHex()));
+            for (const ReaderNote::Lacking &entry : note->lacking)
+                described += u" %1:%2"_s.arg(entry.position).arg(entry.characters);
+            outcome << described;
+        }
+    }
+    return outcome;
+}
+
+// A file stored in parts of a few lines, each on a thread of its own, gives what one pass gives:
+// wherever the parts end, and whichever part holds the line that stops the load.
+void TestDeclarationReader::readInParts_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("layout");
+
+    const QByteArray fixed = firstLine("canonical_fixed_es_CL.txt");
+    const QByteArray separated = firstLine("canonical_separated_es_CL.txt");
+    // Nine lines, some with notes: an amount that is no number, a short line.
+    QByteArrayList lines;
+    for (int i = 1; i <= 9; ++i)
+        lines << withFixedField(fixed, 3, "LINEA " + QByteArray::number(i));
+    lines[1] = withFixedField(lines[1], 28, "N/A");
+    lines[4] = lines[4].chopped(5);
+    const auto joined = [](const QByteArrayList &list, const QByteArray &end) {
+        return list.join(end) + end;
+    };
+    const auto f = int(Layout::Fixed);
+    QTest::addRow("CR LF lines") << joined(lines, "\r\n") << f;
+    QTest::addRow("CR lines, no end after the last") << lines.join('\r') << f;
+    QTest::addRow("LF lines") << lines.join('\n') << f;
+    QTest::addRow("Ctrl+Z on line 6")
+        << joined(lines.mid(0, 5), "\r\n") + lines[5].left(40) + '\x1a' + joined(lines.mid(6), "\r\n") << f;
+    QTest::addRow("empty lines at the end") << joined(lines, "\r\n") + "\r\n\r\n" << f;
+    QByteArrayList stops = lines;
+    stops[1] = withFixedField(stops[1], 7, "x");
+    QTest::addRow("stop on line 2") << joined(stops, "\r\n") << f;
+    stops = lines;
+    stops[6] = withFixedField(stops[6], 7, "y");
+    QTest::addRow("stop on line 7") << joined(stops, "\r\n") << f;
+    stops[2] = withFixedField(stops[2], 7, "x");
+    QTest::addRow("stops on lines 3 and 7") << joined(stops, "\r\n") << f;
+    stops = lines;
+    stops.insert(7, QByteArray());
+    QTest::addRow("empty line 8 between lines") << joined(stops, "\r\n") << f;
+    QByteArrayList separatedLines;
+    for (int i = 1; i <= 9; ++i)
+        separatedLines << withSeparatedField(separated, 3, cp1252Of("PEÑA ") + QByteArray::number(i));
+    separatedLines[3] = withSeparatedField(separatedLines[3], 28, "N/A");
+    QTest::addRow("separated in UTF-8 with a mark")
+        << declaration::kByteOrderMark.toByteArray() + utf8Of(joined(separatedLines, "\r\n"))
+        << int(Layout::Separated);
+    QByteArrayList quoted;
+    for (const QByteArray &line : separatedLines)
+        quoted << quotedLine(line);
+    quoted[5] = withSeparatedField(quoted[5], 7, "\"z\"");
+    QTest::addRow("separated quoted, stop on line 6") << joined(quoted, "\r\n") << int(Layout::Separated);
+}
+
+void TestDeclarationReader::readInParts()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, layout);
+
+    TestLocale regional("es_CL");
+    const QStringList onePass = readOutcome(bytes, Layout(layout), declaration::kPartLines);
+    for (const int partLines : {1, 2, 3, 4, 5})
+        QCOMPARE(readOutcome(bytes, Layout(layout), partLines), onePass);
 }
 
 QTEST_GUILESS_MAIN(TestDeclarationReader)

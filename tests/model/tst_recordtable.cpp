@@ -56,6 +56,7 @@ private Q_SLOTS:
     void movingThePendingRow();
     void cancelRestoresRow();
     void revisionCountsRealChanges();
+    void blankRowsForALoader();
     void revisionIgnoresUnchangedValues_data();
     void revisionIgnoresUnchangedValues();
     void emptyTextIntoTextField();
@@ -577,6 +578,41 @@ void TestRecordTable::openedAgain()
         QCOMPARE(table.textAt(row, RecordTable::fieldIndex("nombres")), "N" + QByteArray::number(row));
         QCOMPARE(table.textAt(row, RecordTable::fieldIndex("ape_pat")), QByteArray());
     }
+}
+
+// A loader's rows: added unset at the end and written in place; the last ones taken away again with
+// their notes, and a row read again out of the memory they freed is unset.
+void TestRecordTable::blankRowsForALoader()
+{
+    TestLocale regional("es_CL");
+    RecordTable table;
+    fill(table, 1);
+    const quint64 before = table.revision();
+    QSignalSpy resets(&table, &RecordTable::tableReset);
+    char *const *rows = table.appendBlankRows(3);
+    QCOMPARE(table.rowCount(), 4);
+    QCOMPARE(table.currentRow(), 3);
+    QCOMPARE(table.revision(), before + 3);
+    QCOMPARE(resets.count(), 1);
+    QVERIFY(table.isNullAt(2, RecordTable::fieldIndex("nacion")));
+    const PendingRowWriter third(rows[1]); // the table's third row
+    third.setLoose(RecordTable::fieldIndex("nacion"), "1,6");
+    third.setText(RecordTable::fieldIndex("ape_pat"), "PEREZ");
+    QCOMPARE(table.textAt(2, RecordTable::fieldIndex("nacion")), QByteArray("2"));
+    QCOMPARE(errorOf([&] { third.setLoose(RecordTable::fieldIndex("nacion"), "x"); }),
+             u"Invalid value for field 'nacion'"_s);
+    ReaderNote note;
+    note.shape = ReaderNote::Shape::Length;
+    table.setReaderNote(2, note);
+
+    table.dropLastRows(2);
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(table.currentRow(), 1);
+    QCOMPARE(table.textAt(0, 0), QByteArray("1"));
+    table.appendBlankRows(2);
+    QCOMPARE(table.readerNote(2), nullptr);
+    QVERIFY(table.textAt(2, RecordTable::fieldIndex("ape_pat")).isEmpty());
+    QVERIFY(table.isNullAt(2, RecordTable::fieldIndex("nacion")));
 }
 
 QTEST_GUILESS_MAIN(TestRecordTable)
