@@ -122,7 +122,9 @@ QString ListingCheck::undoEverything(TFrmTarvinel &listing)
     }
     if (!undo)
         return QStringLiteral("the listing has no \"Deshacer\"");
-    // Each trigger first stores what a cell editor holds, a step of its own that it then undoes.
+    // Each trigger first stores what a cell editor holds, a step of its own that it then undoes. A
+    // line stored in the step just taken becomes a step at the next turn of the event loop: now.
+    listing.history().flush();
     for (int guard = 0; guard < 100000 && (listing.history().canUndo() || listing.RxMem().isPending());
          ++guard) {
         const int index = listing.history().stack().index();

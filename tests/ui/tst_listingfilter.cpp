@@ -96,6 +96,7 @@ private Q_SLOTS:
     void commandsFollowTheLinesShown_data();
     void commandsFollowTheLinesShown();
     void foundWorkerIsShown();
+    void cellTypedBeforeFilterIsOneStep();
 };
 
 void TestListingFilter::showsOnlyTheObservedLines()
@@ -222,6 +223,22 @@ void TestListingFilter::foundWorkerIsShown()
     QCOMPARE(l.grid()->currentCell().row(), 0);
     QCOMPARE(l.grid()->model()->rowCount(), kLines);
     QVERIFY(!l.action(QStringLiteral("Sólo líneas con observaciones"))->isChecked());
+}
+
+// A value typed into a cell, the filter switched on while its line is pending: the line stored
+// when the cursor leaves it is a step of its own.
+void TestListingFilter::cellTypedBeforeFilterIsOneStep()
+{
+    LoadedListing l(fileWithFaults(), testCodeTableFile());
+    l.grid()->showCell(kFaulty[1], kApePat);
+    QTest::keyClick(l.grid(), Qt::Key_F);
+    l.trigger(QStringLiteral("Sólo líneas con observaciones"));
+    QTest::keyClick(l.grid(), Qt::Key_PageUp);
+    QCoreApplication::processEvents();
+    QVERIFY(!l.table().isPending());
+    QCOMPARE(l.table().textAt(kFaulty[1], kApePat).trimmed(), QByteArray("F"));
+    l.trigger(QStringLiteral("Deshacer"));
+    QCOMPARE(l.written(), l.loaded);
 }
 
 QTEST_MAIN(TestListingFilter)
