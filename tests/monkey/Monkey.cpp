@@ -218,6 +218,8 @@ void Monkey::step()
     ++m_step;
     monkeycrash::setContext(m_seed, m_step);
     m_stepLevels.append(loopLevel());
+    if (auto *listing = qobject_cast<TFrmTarvinel *>(QApplication::activeModalWidget()))
+        m_listingCheck.see(*listing);
     m_user.act(m_mainWindow);
     QCoreApplication::processEvents();
     check();

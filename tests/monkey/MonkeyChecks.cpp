@@ -63,19 +63,26 @@ QByteArray composed(RecordTable &table, linelayout::Layout layout)
 
 } // namespace
 
-QString ListingCheck::check(TFrmTarvinel &listing)
+void ListingCheck::see(TFrmTarvinel &listing)
 {
+    if (m_listing == &listing)
+        return;
     RecordTable &table = listing.RxMem();
     const QUndoStack &history = listing.history().stack();
-    if (m_listing != &listing) {
-        m_listing = &listing;
-        m_loaded = composed(table, listing.layout());
-        m_steps = history.count();
-        m_stepIndex = history.index();
-        m_rows = table.rowCount();
-        m_expectedChange = 0;
-        m_renumbered = true; // the reader numbers the lines it reads
-    }
+    m_listing = &listing;
+    m_loaded = composed(table, listing.layout());
+    m_steps = history.count();
+    m_stepIndex = history.index();
+    m_rows = table.rowCount();
+    m_expectedChange = 0;
+    m_renumbered = true; // the reader numbers the lines it reads
+}
+
+QString ListingCheck::check(TFrmTarvinel &listing)
+{
+    see(listing);
+    RecordTable &table = listing.RxMem();
+    const QUndoStack &history = listing.history().stack();
     // A line being added is numbered when the record editor closes.
     if (table.state() == RecordTable::State::Insert)
         return {};

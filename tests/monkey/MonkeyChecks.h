@@ -20,7 +20,10 @@ class TFrmTarvinel;
 // next renumbering.)
 class ListingCheck {
 public:
-    // `listing` is the window in front. A new listing starts the count from its lines.
+    // `listing` is the window in front. A new listing starts the count from its lines, as it
+    // stands when first seen: before the step that acts on it, since a step that opens it goes on
+    // inside it.
+    void see(TFrmTarvinel &listing);
     QString check(TFrmTarvinel &listing);
     // The user was asked whether to delete a line, and answered.
     void deletionAsked(bool confirmed);
