@@ -3,6 +3,8 @@
 #include "checks/Observations.h"
 #include "ui/RecordTableModel.h"
 
+#include <QScopedValueRollback>
+
 #include <numeric>
 
 ObservedLinesFilter::ObservedLinesFilter(RecordTableModel &model, const Observations &observations,
@@ -14,7 +16,7 @@ ObservedLinesFilter::ObservedLinesFilter(RecordTableModel &model, const Observat
     setSourceModel(&model);
     connect(&observations, &Observations::changed, this, [this] {
         if (m_observedOnly)
-            invalidateRowsFilter();
+            refilter();
     });
 }
 
@@ -25,7 +27,20 @@ void ObservedLinesFilter::setObservedOnly(bool on, int field)
         return;
     m_observedOnly = on;
     m_field = field;
-    invalidateRowsFilter();
+    refilter();
+}
+
+void ObservedLinesFilter::refilter()
+{
+    if (m_filtering) {
+        m_again = true;
+        return;
+    }
+    const QScopedValueRollback filtering(m_filtering, true);
+    do {
+        m_again = false;
+        invalidateRowsFilter();
+    } while (m_again);
 }
 
 std::vector<int> ObservedLinesFilter::shownRows() const

@@ -29,7 +29,15 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    // Filters the lines again. What the grid does while the shown lines change (storing an open
+    // cell editor, posting the line it leaves) can change the observations: that asks for one more
+    // pass once this one is done, never for a pass inside it, which the proxy's mapping would not
+    // survive.
+    void refilter();
+
     const Observations &m_observations;
     bool m_observedOnly = false;
     int m_field = 0;
+    bool m_filtering = false;
+    bool m_again = false;
 };

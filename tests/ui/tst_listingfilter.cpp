@@ -97,6 +97,7 @@ private Q_SLOTS:
     void commandsFollowTheLinesShown();
     void foundWorkerIsShown();
     void cellTypedBeforeFilterIsOneStep();
+    void filterChangedWhileCellFixesItsLine();
 };
 
 void TestListingFilter::showsOnlyTheObservedLines()
@@ -237,6 +238,23 @@ void TestListingFilter::cellTypedBeforeFilterIsOneStep()
     QCoreApplication::processEvents();
     QVERIFY(!l.table().isPending());
     QCOMPARE(l.table().textAt(kFaulty[1], kApePat).trimmed(), QByteArray("F"));
+    l.trigger(QStringLiteral("Deshacer"));
+    QCOMPARE(l.written(), l.loaded);
+}
+
+// The value typed into a cell of a line shown for its observation repairs it: the line leaves the
+// lines shown as the other filter takes over, and the grid stays on a line shown.
+void TestListingFilter::filterChangedWhileCellFixesItsLine()
+{
+    LoadedListing l(fileWithFaults(), testCodeTableFile());
+    l.grid()->showCell(kFaulty[0], kImpoAfp);
+    l.trigger(QStringLiteral("Sólo líneas con observaciones en este campo"));
+    QTest::keyClick(l.grid(), Qt::Key_1);
+    l.trigger(QStringLiteral("Sólo líneas con observaciones"));
+    QTest::keyClick(l.grid(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    QCOMPARE(l.grid()->model()->rowCount(), 1);
+    QCOMPARE(l.grid()->currentCell().row(), kFaulty[1]);
     l.trigger(QStringLiteral("Deshacer"));
     QCOMPARE(l.written(), l.loaded);
 }
