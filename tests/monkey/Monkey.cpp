@@ -218,8 +218,10 @@ void Monkey::step()
     ++m_step;
     monkeycrash::setContext(m_seed, m_step);
     m_stepLevels.append(loopLevel());
-    if (auto *listing = qobject_cast<TFrmTarvinel *>(QApplication::activeModalWidget()))
-        m_listingCheck.see(*listing);
+    if (auto *listing = qobject_cast<TFrmTarvinel *>(QApplication::activeModalWidget())) {
+        if (const QString failure = m_listingCheck.see(*listing); !failure.isEmpty())
+            fail(failure);
+    }
     m_user.act(m_mainWindow);
     QCoreApplication::processEvents();
     check();

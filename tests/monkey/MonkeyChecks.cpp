@@ -63,10 +63,29 @@ QByteArray composed(RecordTable &table, linelayout::Layout layout)
 
 } // namespace
 
-void ListingCheck::see(TFrmTarvinel &listing)
+namespace {
+
+// The first line whose `Linea` is not its place in the table.
+QString misnumbered(const RecordTable &table)
+{
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QByteArray number = table.textAt(row, catalogue::kLinea);
+        if (number != QByteArray::number(row + 1)) {
+            return QStringLiteral("line numbers: line %1 of %2 is numbered \"%3\"")
+                .arg(row + 1)
+                .arg(table.rowCount())
+                .arg(QString::fromLatin1(number));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QString ListingCheck::see(TFrmTarvinel &listing)
 {
     if (m_listing == &listing)
-        return;
+        return {};
     RecordTable &table = listing.RxMem();
     const QUndoStack &history = listing.history().stack();
     m_listing = &listing;
@@ -75,12 +94,15 @@ void ListingCheck::see(TFrmTarvinel &listing)
     m_stepIndex = history.index();
     m_rows = table.rowCount();
     m_expectedChange = 0;
-    m_renumbered = true; // the reader numbers the lines it reads
+    m_renumbered = false;
+    // The reader numbers the lines it reads; the next step may type over a number.
+    return misnumbered(table);
 }
 
 QString ListingCheck::check(TFrmTarvinel &listing)
 {
-    see(listing);
+    if (const QString failure = see(listing); !failure.isEmpty())
+        return failure;
     RecordTable &table = listing.RxMem();
     const QUndoStack &history = listing.history().stack();
     // A line being added is numbered when the record editor closes.
@@ -104,18 +126,7 @@ QString ListingCheck::check(TFrmTarvinel &listing)
     m_rows = rows;
     m_expectedChange = 0;
     m_renumbered = false;
-    if (!renumbered)
-        return {};
-    for (int row = 0; row < rows; ++row) {
-        const QByteArray number = table.textAt(row, catalogue::kLinea);
-        if (number != QByteArray::number(row + 1)) {
-            return QStringLiteral("line numbers: line %1 of %2 is numbered \"%3\"")
-                .arg(row + 1)
-                .arg(rows)
-                .arg(QString::fromLatin1(number));
-        }
-    }
-    return {};
+    return renumbered ? misnumbered(table) : QString();
 }
 
 QString ListingCheck::undoEverything(TFrmTarvinel &listing)

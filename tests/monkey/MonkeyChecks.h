@@ -22,8 +22,8 @@ class ListingCheck {
 public:
     // `listing` is the window in front. A new listing starts the count from its lines, as it
     // stands when first seen: before the step that acts on it, since a step that opens it goes on
-    // inside it.
-    void see(TFrmTarvinel &listing);
+    // inside it. Its lines are then numbered 1 to n, as the reader numbers them.
+    QString see(TFrmTarvinel &listing);
     QString check(TFrmTarvinel &listing);
     // The user was asked whether to delete a line, and answered.
     void deletionAsked(bool confirmed);
