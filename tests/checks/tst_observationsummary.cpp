@@ -9,17 +9,17 @@
 
 namespace {
 
-// Appends a line that passes every check, then sets over it the fields of `spec`
+// Appends a line that passes every check, then sets over it the fields of `fields`
 // ("field=value|field=value"), where "!field=text" is a number field the reader could not read
 // and "#length" a fixed-position line of the wrong length.
-void appendLine(RecordTable &table, const QByteArray &spec)
+void appendLine(RecordTable &table, const QByteArray &fields)
 {
     appendCheckedLine(table);
     const int row = table.rowCount() - 1;
     ReaderNote note;
     table.moveTo(row);
     table.edit();
-    for (const QByteArray &item : spec.split('|')) {
+    for (const QByteArray &item : fields.split('|')) {
         if (item.isEmpty())
             continue;
         if (item == "#length") {
