@@ -9,7 +9,7 @@
 
 namespace {
 
-// Appends a line that passes every check, then sets over it the fields of `fields`
+// Appends a line that passes every check, then sets over it `fields`
 // ("field=value|field=value"), where "!field=text" is a number field the reader could not read
 // and "#length" a fixed-position line of the wrong length.
 void appendLine(RecordTable &table, const QByteArray &fields)
