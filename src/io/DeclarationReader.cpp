@@ -5,6 +5,7 @@
 #include "util/AppError.h"
 #include "util/Cp1252.h"
 #include "util/IoErrorMessage.h"
+#include "util/PartRunner.h"
 #include "util/Regional.h"
 
 #include <QBuffer>
@@ -20,8 +21,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
-#include <system_error>
-#include <thread>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -346,67 +346,92 @@ private:
     std::vector<std::pair<qsizetype, qsizetype>> m_lines;
 };
 
-// Stores the lines of `batch`, numbered from `first`, as new rows at the end of `table`, in parts of
-// `partLines` lines each stored on a thread of its own, with the rows, numbers and notes one pass
-// gives them. When a line stops the load, the first in the file's order does: the rows after it go,
-// and it is stored again as one pass stores it, which raises its error.
-void storeBatch(const LineBatch &batch, qint32 first, linelayout::Layout layout, const FileHabits &habits,
-                RecordTable &table, int partLines)
-{
-    const int count = batch.size();
-    char *const *rows = table.appendBlankRows(count);
+// Stores the lines of a batch as new rows at the end of a table, in parts of `partLines` lines that
+// the runner's helpers and the reader's own thread take as they are free, with the rows, numbers
+// and notes one pass gives them. The helpers start at once; the reader reads the next batch
+// meanwhile and finish()es this one before it stores that.
+class BatchStore {
+public:
+    BatchStore(const LineBatch &batch, qint32 first, linelayout::Layout layout, const FileHabits &habits,
+               RecordTable &table, int partLines, PartRunner &runner)
+        : m_batch(batch), m_first(first), m_layout(layout), m_habits(habits), m_table(table),
+          m_partLines(partLines), m_runner(runner), m_rows(table.appendBlankRows(batch.size())),
+          m_firstRow(table.rowCount() - batch.size()),
+          m_parts(std::size_t((batch.size() + partLines - 1) / partLines)), m_stopped(batch.size())
+    {
+        m_runner.start(int(m_parts.size()), [this](int part) { store(part); });
+    }
+    // A read that failed meanwhile still waits for the helpers before the batch goes.
+    ~BatchStore()
+    {
+        if (!m_finished)
+            m_runner.finish();
+    }
+    BatchStore(const BatchStore &) = delete;
+    BatchStore &operator=(const BatchStore &) = delete;
+
+    // Gives the rows their notes. When a line stopped the load, the first in the file's order did:
+    // the rows after it go, and it is stored again as one pass stores it, which raises its error.
+    void finish()
+    {
+        m_finished = true;
+        m_runner.finish();
+        const int count = m_batch.size();
+        for (Part &part : m_parts) {
+            for (auto &[index, note] : part.notes)
+                m_table.setReaderNote(m_firstRow + index, std::move(note));
+            if (part.stop < 0)
+                continue;
+            m_table.dropLastRows(count - part.stop);
+            LineCutter cutter(m_layout, m_habits);
+            storeRow(m_batch.line(part.stop), m_layout, m_first + part.stop, m_table, cutter);
+            // Stored the second time (a failure for want of memory, say): the first failure stands.
+            std::rethrow_exception(part.failure);
+        }
+    }
+
+private:
     struct Part {
         std::vector<std::pair<int, ReaderNote>> notes;
         int stop = -1; // the line that stopped it
         std::exception_ptr failure;
     };
-    std::vector<Part> parts(std::size_t((count + partLines - 1) / partLines));
-    // A part need not go past a line that stopped another part before it.
-    std::atomic<int> stopped{count};
-    const auto store = [&](std::size_t p) {
-        Part &part = parts[p];
-        LineCutter cutter(layout, habits);
-        const int end = std::min(count, int(p + 1) * partLines);
-        for (int i = int(p) * partLines; i < end && i < stopped.load(std::memory_order_relaxed); ++i) {
+
+    void store(int p)
+    {
+        Part &part = m_parts[std::size_t(p)];
+        LineCutter cutter(m_layout, m_habits);
+        const int end = std::min(m_batch.size(), (p + 1) * m_partLines);
+        // A part need not go past a line that stopped another part before it.
+        for (int i = p * m_partLines; i < end && i < m_stopped.load(std::memory_order_relaxed); ++i) {
             try {
                 ReaderNote note =
-                    storeLine(batch.line(i), layout, first + i, PendingRowWriter(rows[i]), cutter);
+                    storeLine(m_batch.line(i), m_layout, m_first + i, PendingRowWriter(m_rows[i]), cutter);
                 if (!note.isEmpty())
                     part.notes.emplace_back(i, std::move(note));
             } catch (...) {
                 part.stop = i;
                 part.failure = std::current_exception();
-                for (int seen = stopped.load(); i < seen && !stopped.compare_exchange_weak(seen, i);)
+                for (int seen = m_stopped.load(); i < seen && !m_stopped.compare_exchange_weak(seen, i);)
                     ;
                 return;
             }
         }
-    };
-    std::vector<std::jthread> helpers;
-    std::size_t started = 1;
-    try {
-        for (; started < parts.size(); ++started)
-            helpers.emplace_back(store, started);
-    } catch (const std::system_error &) {
-        // The system has no thread to spare: the parts not started are stored here.
     }
-    store(0);
-    for (std::size_t p = started; p < parts.size(); ++p)
-        store(p);
-    helpers.clear();
 
-    for (const Part &part : parts) {
-        for (const auto &[index, note] : part.notes)
-            table.setReaderNote(table.rowCount() - count + index, note);
-        if (part.stop < 0)
-            continue;
-        table.dropLastRows(count - part.stop);
-        LineCutter cutter(layout, habits);
-        storeRow(batch.line(part.stop), layout, first + part.stop, table, cutter);
-        // Stored the second time (a failure for want of memory, say): the first failure stands.
-        std::rethrow_exception(part.failure);
-    }
-}
+    const LineBatch &m_batch;
+    qint32 m_first;
+    linelayout::Layout m_layout;
+    const FileHabits &m_habits;
+    RecordTable &m_table;
+    int m_partLines;
+    PartRunner &m_runner;
+    char *const *m_rows;
+    int m_firstRow;
+    std::vector<Part> m_parts;
+    std::atomic<int> m_stopped;
+    bool m_finished = false;
+};
 
 // The habits of the file from where the device stands, which is where it is put back. The scan stops
 // as soon as the rest of the file can change nothing, which for a cp1252 file with an accented
@@ -589,18 +614,26 @@ FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table,
     table.open();
     const FileHabits habits = scanHabits(device, layout);
     partLines = std::clamp(partLines, 1, 1 << 20);
-    // Both processors of a common machine, and a few more where there are: the batch in memory grows
-    // with them.
-    const int batchLines = std::clamp(int(std::thread::hardware_concurrency()), 2, 4) * partLines;
+    PartRunner runner;
+    // Two parts for every thread, so that one that is slowed down holds up no one long; the batch in
+    // memory grows with the threads.
+    const int batchLines = 2 * (runner.helperCount() + 1) * partLines;
     LineReader lines(device);
-    LineBatch batch;
+    // One batch is read while the other is stored.
+    std::array<LineBatch, 2> batches;
+    int reading = 0;
+    std::unique_ptr<BatchStore> storing;
     qint32 number = 1;
     int emptyLines = 0; // not yet stored: they are dropped when nothing but empty lines follows
     bool first = true;
-    for (;;) {
-        const qsizetype start = batch.bytes.size();
-        const bool more = lines.appendLine(batch.bytes);
-        if (more) {
+    for (bool more = true; more;) {
+        LineBatch &batch = batches[std::size_t(reading)];
+        batch.clear();
+        while (batch.size() < batchLines) {
+            const qsizetype start = batch.bytes.size();
+            more = lines.appendLine(batch.bytes);
+            if (!more)
+                break;
             QByteArrayView view = QByteArrayView(batch.bytes).sliced(start);
             if (first && habits.byteOrderMark)
                 view = withoutMark(view);
@@ -614,14 +647,18 @@ FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table,
                 batch.add(batch.bytes.size()); // no bytes
             batch.add(batch.bytes.size() - view.size());
         }
-        if (batch.size() >= batchLines || (!more && batch.size() > 0)) {
-            storeBatch(batch, number, layout, habits, table, partLines);
+        if (storing)
+            storing->finish();
+        storing.reset();
+        if (batch.size() > 0) {
+            storing = std::make_unique<BatchStore>(batch, number, layout, habits, table, partLines, runner);
             number += batch.size();
-            batch.clear();
+            reading ^= 1;
         }
-        if (!more)
-            return notesOf(habits, layout);
     }
+    if (storing)
+        storing->finish();
+    return notesOf(habits, layout);
 }
 
 FileNotes read(const QString &path, linelayout::Layout layout, RecordTable &table)

@@ -67,9 +67,10 @@ private:
 // unreadable and took its fallback) goes with the row as its ReaderNote. The table's display is
 // suspended meanwhile, so a grid over it resets once at the end.
 //
-// The lines are stored by every processor at once: a batch of lines is read, cut into parts of
-// `partLines` lines, and each part stored on a thread of its own; the rows, their numbers and notes
-// and the line that stops the load are those of one pass. A test gives a few lines per part.
+// The lines are stored by every processor at once: a batch of lines is cut into parts of
+// `partLines` lines, which threads kept for the whole read take as they are free, while the next
+// batch is read; the rows, their numbers and notes and the line that stops the load are those of one
+// pass. A test gives a few lines per part.
 inline constexpr int kPartLines = 1024;
 FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table, int partLines = kPartLines);
 
