@@ -4,6 +4,8 @@
 //   open      "&Aceptar" in the format dialog (the reminder and the file dialog answered at once) to
 //             the listing window shown with its first rows painted: reading, the grid's model reset
 //             and the first paint
+//   checked   the same to the last line checked, which a large file's lines are after the first
+//             paint ("revisando..." in the status line until then)
 //   scroll    Ctrl+End in the grid to the last line painted
 //   filter    "Sólo líneas con observaciones" on, to the lines with one painted, and off again
 //   eliminar  "&Eliminar" on the first line, its question answered, to the grid renumbered
@@ -25,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -83,6 +86,10 @@ public:
         while (!watch.painted)
             QCoreApplication::processEvents();
         report("open", clock.nsecsElapsed());
+        const auto *status = listing->findChild<QLabel *>(QStringLiteral("StatusObservaciones"));
+        while (status->text().contains(QLatin1String("revisando")))
+            QCoreApplication::processEvents();
+        report("checked", clock.nsecsElapsed());
         viewport->removeEventFilter(&watch);
         onListingPainted(*listing);
         listing->hide();

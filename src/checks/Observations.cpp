@@ -34,6 +34,10 @@ template <typename Work> void inParts(int count, const Work &work)
         run(t);
 }
 
+// A step checks this many lines, a few milliseconds' work between two turns of the event loop; a
+// table no larger is checked at once.
+constexpr int kStepRows = 16384;
+
 } // namespace
 
 Observations::Observations(const RecordTable &table, CodeTables codes, QObject *parent)
@@ -52,6 +56,7 @@ Observations::Observations(const RecordTable &table, CodeTables codes, QObject *
         Q_EMIT changed();
     });
     connect(&table, &RecordTable::tableReset, this, &Observations::tableReset);
+    connect(&m_steps, &QTimer::timeout, this, &Observations::checkStep);
     checkAll();
 }
 
@@ -66,6 +71,8 @@ CellSet Observations::cells(int row) const
 {
     if (row < 0 || row >= int(m_cells.size()))
         return {};
+    if (row >= m_pending)
+        setCells(row, servicechecks::check(m_table, row, m_codes));
     return m_cells[std::size_t(row)];
 }
 
@@ -78,6 +85,7 @@ QString Observations::reason(int row, int position) const
 
 QList<ObservationCell> Observations::all() const
 {
+    checkPending();
     QList<ObservationCell> cells;
     cells.reserve(m_count);
     for (int row = 0; row < int(m_cells.size()); ++row) {
@@ -90,6 +98,7 @@ QList<ObservationCell> Observations::all() const
 
 std::optional<ObservationCell> Observations::next(int row, int position) const
 {
+    checkPending();
     const int rows = int(m_cells.size());
     if (row >= 0 && row < rows) {
         if (const int after = m_cells[std::size_t(row)].firstFrom(position + 1); after >= 0)
@@ -109,6 +118,7 @@ std::optional<ObservationCell> Observations::next(int row, int position) const
 
 std::optional<ObservationCell> Observations::previous(int row, int position) const
 {
+    checkPending();
     constexpr int kLast = catalogue::kFieldCount - 1;
     const int rows = int(m_cells.size());
     if (row >= 0 && row < rows) {
@@ -128,19 +138,44 @@ std::optional<ObservationCell> Observations::previous(int row, int position) con
 
 void Observations::checkAll()
 {
-    const int rows = m_table.rowCount();
-    m_cells.assign(std::size_t(rows), CellSet());
-    inParts(rows, [this](int begin, int end) {
-        for (int row = begin; row < end; ++row)
-            m_cells[std::size_t(row)] = servicechecks::check(m_table, row, m_codes);
-    });
+    m_cells.assign(std::size_t(m_table.rowCount()), CellSet());
     m_count = 0;
     m_lineCount = 0;
-    for (const CellSet &cells : m_cells) {
+    m_pending = 0;
+    checkRows(0, int(m_cells.size()));
+    seen();
+}
+
+void Observations::checkPending() const
+{
+    if (isChecking())
+        checkRows(m_pending, int(m_cells.size()));
+}
+
+void Observations::checkRows(int begin, int end) const
+{
+    for (int row = begin; row < end; ++row)
+        setCells(row, CellSet()); // a line asked for on the way was checked then
+    inParts(end - begin, [this, begin](int first, int last) {
+        for (int row = begin + first; row < begin + last; ++row)
+            m_cells[std::size_t(row)] = servicechecks::check(m_table, row, m_codes);
+    });
+    for (int row = begin; row < end; ++row) {
+        const CellSet &cells = m_cells[std::size_t(row)];
         m_count += cells.count();
         m_lineCount += cells.isEmpty() ? 0 : 1;
     }
-    seen();
+    m_pending = end;
+}
+
+void Observations::checkStep()
+{
+    if (isChecking())
+        checkRows(m_pending, std::min(m_pending + kStepRows, int(m_cells.size())));
+    if (!isChecking()) {
+        m_steps.stop();
+        Q_EMIT changed();
+    }
 }
 
 void Observations::checkRow(int row)
@@ -162,6 +197,8 @@ void Observations::rowInserted(int row)
         return;
     }
     m_cells.insert(m_cells.begin() + row, CellSet());
+    if (row < m_pending)
+        ++m_pending;
     setCells(row, servicechecks::check(m_table, row, m_codes));
     seen();
 }
@@ -174,6 +211,8 @@ void Observations::rowRemoved(int row)
     }
     setCells(row, CellSet());
     m_cells.erase(m_cells.begin() + row);
+    if (row < m_pending)
+        --m_pending;
     seen();
 }
 
@@ -181,11 +220,20 @@ void Observations::tableReset()
 {
     if (int(m_cells.size()) == m_table.rowCount() && m_table.valueRevision() == m_seenRevision)
         return;
-    checkAll();
+    if (m_table.rowCount() <= kStepRows) {
+        checkAll();
+    } else {
+        m_cells.assign(std::size_t(m_table.rowCount()), CellSet());
+        m_count = 0;
+        m_lineCount = 0;
+        m_pending = 0;
+        seen();
+        m_steps.start();
+    }
     Q_EMIT changed();
 }
 
-void Observations::setCells(int row, CellSet cells)
+void Observations::setCells(int row, CellSet cells) const
 {
     CellSet &kept = m_cells[std::size_t(row)];
     m_count += cells.count() - kept.count();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <optional>
 #include <vector>
@@ -30,6 +31,11 @@ struct ObservationCell {
 // addition changes nothing that is checked, so it costs no recheck). Changes made while the
 // table's display is suspended are seen at the reset that ends the suspension. Every update ends
 // with changed().
+//
+// After a reset, a large table is checked a step at a time while the event loop runs, so that a
+// grid paints the file before its last line is checked; changed() follows the last step too.
+// Meanwhile every question is answered as if every line were checked: a line's cells by checking
+// that line then, the counts and the walks over the table by checking the rest first.
 class Observations : public QObject {
     Q_OBJECT
 
@@ -42,8 +48,21 @@ public:
     const CodeTables &codeTables() const { return m_codes; }
 
     // Cells with an observation, in all; lines with at least one.
-    int count() const { return m_count; }
-    int lineCount() const { return m_lineCount; }
+    int count() const
+    {
+        checkPending();
+        return m_count;
+    }
+    int lineCount() const
+    {
+        checkPending();
+        return m_lineCount;
+    }
+
+    // Whether lines are waiting to be checked after a reset.
+    bool isChecking() const { return m_pending < int(m_cells.size()); }
+    // Checks them now.
+    void checkPending() const;
 
     // The cells of `row` with an observation; empty for a row outside the table.
     servicechecks::CellSet cells(int row) const;
@@ -65,17 +84,23 @@ Q_SIGNALS:
 
 private:
     void checkAll();
+    // Checks rows `begin` (the first pending one) to `end` - 1; the rows before `end` are then checked.
+    void checkRows(int begin, int end) const;
+    void checkStep();
     void checkRow(int row);
     void rowInserted(int row);
     void rowRemoved(int row);
     void tableReset();
-    void setCells(int row, servicechecks::CellSet cells);
+    void setCells(int row, servicechecks::CellSet cells) const;
     void seen();
 
     const RecordTable &m_table;
     CodeTables m_codes;
-    std::vector<servicechecks::CellSet> m_cells; // one per row, in table order
-    int m_count = 0;
-    int m_lineCount = 0;
+    // Found as they are asked for while lines wait to be checked.
+    mutable std::vector<servicechecks::CellSet> m_cells; // one per row, in table order
+    mutable int m_count = 0;
+    mutable int m_lineCount = 0;
+    mutable int m_pending = 0; // the first row that may wait to be checked
+    QTimer m_steps;
     quint64 m_seenRevision = 0; // the table's value revision at the last check
 };

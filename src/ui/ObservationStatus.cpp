@@ -44,7 +44,11 @@ void ObservationStatus::setFileNotes(const FileNotes &notes)
 
 void ObservationStatus::refresh()
 {
-    QString text = summary(m_table.rowCount(), m_observations.count(), m_observations.lineCount());
+    // Asking for the counts would check every line at once: the lines are painted first.
+    QString text = m_observations.isChecking()
+                       ? counted(m_table.rowCount(), QStringLiteral("línea"), QStringLiteral("líneas"))
+                             + QStringLiteral(" · revisando...")
+                       : summary(m_table.rowCount(), m_observations.count(), m_observations.lineCount());
     for (const FileNote &note : m_fileNotes)
         text += QStringLiteral(" · ") + note.text;
     setText(text);

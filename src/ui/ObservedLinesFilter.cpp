@@ -37,6 +37,8 @@ void ObservedLinesFilter::refilter()
         return;
     }
     const QScopedValueRollback filtering(m_filtering, true);
+    // Every line is asked about: lines still waiting are checked together, not one by one.
+    m_observations.checkPending();
     do {
         m_again = false;
         invalidateRowsFilter();

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void nextAndPrevious();
     void listFileBytes();
     void largeTableIsCheckedWhole();
+    void largeResetIsCheckedInSteps_data();
+    void largeResetIsCheckedInSteps();
     void readerNotesShowAsObservations();
     void readerNotesFollowTheirRow_data();
     void readerNotesFollowTheirRow();
@@ -204,6 +206,47 @@ void TestObservations::largeTableIsCheckedWhole()
     for (const ObservationCell &cell : observations.all())
         rows.append(cell.row);
     QCOMPARE(rows, faulty);
+}
+
+// After a reset a large table is checked a step at a time as the event loop turns; whatever is asked
+// meanwhile, and the lines deleted meanwhile, leave the answers those of every line checked.
+void TestObservations::largeResetIsCheckedInSteps_data()
+{
+    QTest::addColumn<bool>("askFirst");
+    QTest::addRow("left to the steps") << false;
+    QTest::addRow("counted at once") << true;
+}
+
+void TestObservations::largeResetIsCheckedInSteps()
+{
+    QFETCH(bool, askFirst);
+    m_table.open();
+    for (int row = 0; row < 40000; ++row)
+        appendCheckedLine(m_table);
+    Observations observations(m_table, testCodeTables());
+    QSignalSpy changed(&observations, &Observations::changed);
+    {
+        const SuspendedDisplay suspended(m_table);
+        for (const int row : {0, 16384, 39999}) // 16384: the first line of the second step
+            m_table.writeTextAt(row, kSexo, "X");
+    }
+    QVERIFY(observations.isChecking());
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(observations.contains(39999, kSexo)); // that line is checked when asked for
+    if (askFirst)
+        QCOMPARE(observations.count(), 3);
+    QCoreApplication::processEvents(); // one step, or none left
+    m_table.moveTo(100);
+    m_table.deleteRow(); // before the lines checked so far
+    m_table.moveTo(39000);
+    m_table.deleteRow(); // among the lines still waiting, if any
+    QTRY_VERIFY(!observations.isChecking());
+    QCOMPARE(changed.count(), 4);
+    QList<int> rows;
+    for (const ObservationCell &cell : observations.all())
+        rows.append(cell.row);
+    QCOMPARE(rows, (QList<int>{0, 16383, 39997}));
+    QCOMPARE(observations.lineCount(), 3);
 }
 
 void TestObservations::readerNotesShowAsObservations()
