@@ -82,19 +82,30 @@ QString misnumbered(const RecordTable &table)
 
 } // namespace
 
+ListingCheck::Count *ListingCheck::countOf(const TFrmTarvinel &listing)
+{
+    m_open.removeIf([](const Count &count) { return count.listing.isNull(); });
+    for (Count &count : m_open) {
+        if (count.listing == &listing)
+            return &count;
+    }
+    return nullptr;
+}
+
+ListingCheck::Count *ListingCheck::front()
+{
+    m_open.removeIf([](const Count &count) { return count.listing.isNull(); });
+    return m_open.isEmpty() ? nullptr : &m_open.last();
+}
+
 QString ListingCheck::see(TFrmTarvinel &listing)
 {
-    if (m_listing == &listing)
+    if (countOf(listing))
         return {};
     RecordTable &table = listing.RxMem();
     const QUndoStack &history = listing.history().stack();
-    m_listing = &listing;
-    m_loaded = composed(table, listing.layout());
-    m_steps = history.count();
-    m_stepIndex = history.index();
-    m_rows = table.rowCount();
-    m_expectedChange = 0;
-    m_renumbered = false;
+    m_open.append(
+        {&listing, composed(table, listing.layout()), history.count(), history.index(), table.rowCount()});
     // The reader numbers the lines it reads; the next step may type over a number.
     return misnumbered(table);
 }
@@ -103,6 +114,7 @@ QString ListingCheck::check(TFrmTarvinel &listing)
 {
     if (const QString failure = see(listing); !failure.isEmpty())
         return failure;
+    Count &count = *countOf(listing);
     RecordTable &table = listing.RxMem();
     const QUndoStack &history = listing.history().stack();
     // A line being added is numbered when the record editor closes.
@@ -110,29 +122,31 @@ QString ListingCheck::check(TFrmTarvinel &listing)
         return {};
     // A step undone or redone brings back its lines as they were, numbered or not (N° can be
     // typed over).
-    const bool stepped = history.count() == m_steps && history.index() != m_stepIndex;
-    m_steps = history.count();
-    m_stepIndex = history.index();
+    const bool stepped = history.count() == count.steps && history.index() != count.stepIndex;
+    count.steps = history.count();
+    count.stepIndex = history.index();
     const int rows = table.rowCount();
     if (stepped)
-        m_expectedChange = rows - m_rows;
-    if (rows != m_rows + m_expectedChange) {
+        count.expectedChange = rows - count.rows;
+    if (rows != count.rows + count.expectedChange) {
         return QStringLiteral("the listing went from %1 to %2 lines, but the user changed it by %3")
-            .arg(m_rows)
+            .arg(count.rows)
             .arg(rows)
-            .arg(m_expectedChange);
+            .arg(count.expectedChange);
     }
-    const bool renumbered = m_renumbered || (rows != m_rows && !stepped);
-    m_rows = rows;
-    m_expectedChange = 0;
-    m_renumbered = false;
+    const bool renumbered = count.renumbered || (rows != count.rows && !stepped);
+    count.rows = rows;
+    count.expectedChange = 0;
+    count.renumbered = false;
     return renumbered ? misnumbered(table) : QString();
 }
 
 QString ListingCheck::undoEverything(TFrmTarvinel &listing)
 {
-    if (m_listing != &listing)
+    const Count *count = countOf(listing);
+    if (!count)
         return {};
+    const QByteArray loaded = count->loaded;
     QAction *undo = nullptr;
     for (QAction *action : listing.actions()) {
         if (action->text().startsWith(QStringLiteral("Deshacer")))
@@ -153,25 +167,29 @@ QString ListingCheck::undoEverything(TFrmTarvinel &listing)
     }
     if (listing.RxMem().isPending())
         return {};
-    if (composed(listing.RxMem(), listing.layout()) != m_loaded)
+    if (composed(listing.RxMem(), listing.layout()) != loaded)
         return QStringLiteral("after undoing every step the lines are not those the listing loaded");
     return {};
 }
 
 void ListingCheck::deletionAsked(bool confirmed)
 {
-    m_renumbered = true;
+    Count *count = front();
+    if (!count)
+        return;
+    count->renumbered = true;
     if (confirmed)
-        --m_expectedChange;
+        --count->expectedChange;
 }
 
 void ListingCheck::editorClosed(bool addMode, bool accepted)
 {
-    if (!addMode)
+    Count *count = front();
+    if (!addMode || !count)
         return;
-    m_renumbered = true;
+    count->renumbered = true;
     if (accepted)
-        ++m_expectedChange;
+        ++count->expectedChange;
 }
 
 void WrittenFileCheck::saving(const QString &path, qsizetype messages)

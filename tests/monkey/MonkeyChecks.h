@@ -3,6 +3,7 @@
 #include "model/LineLayout.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -18,6 +19,10 @@ class TFrmTarvinel;
 // made since the last check, and after every deletion and addition, asked for and carried out or
 // not, `Linea` reads 1 to n in table order. (In between, a number typed into "N°" stays until the
 // next renumbering.)
+//
+// A listing can open over another one: the click that Qt carries out a moment after a button's
+// shortcut (Alt+E in the main window) opens the format dialog again, whatever is open by then.
+// Each open listing keeps its own count, taken up again when it is in front once more.
 class ListingCheck {
 public:
     // `listing` is the window in front. A new listing starts the count from its lines, as it
@@ -25,22 +30,30 @@ public:
     // inside it. Its lines are then numbered 1 to n, as the reader numbers them.
     QString see(TFrmTarvinel &listing);
     QString check(TFrmTarvinel &listing);
-    // The user was asked whether to delete a line, and answered.
+    // The user was asked whether to delete a line of the listing in front, and answered.
     void deletionAsked(bool confirmed);
-    // A record editor closed; in add mode, accepted, it added a line.
+    // A record editor of the listing in front closed; in add mode, accepted, it added a line.
     void editorClosed(bool addMode, bool accepted);
     // Undoes every step of the listing with its "Deshacer" and checks that its lines are written
     // as they were when it was first seen. Nothing is checked when a cell's value stops it.
     QString undoEverything(TFrmTarvinel &listing);
 
 private:
-    QPointer<TFrmTarvinel> m_listing;
-    QByteArray m_loaded; // the lines as first seen, composed in the listing's layout
-    int m_steps = 0;     // the listing's history: steps, and the one done last
-    int m_stepIndex = 0;
-    int m_rows = 0;
-    int m_expectedChange = 0;
-    bool m_renumbered = false;
+    struct Count {
+        QPointer<TFrmTarvinel> listing;
+        QByteArray loaded; // the lines as first seen, composed in the listing's layout
+        int steps = 0;     // the listing's history: steps, and the one done last
+        int stepIndex = 0;
+        int rows = 0;
+        int expectedChange = 0;
+        bool renumbered = false;
+    };
+    // The count of `listing`, or nullptr when it was not seen since it opened.
+    Count *countOf(const TFrmTarvinel &listing);
+    // The count of the listing in front: the last one opened that is still open.
+    Count *front();
+
+    QList<Count> m_open; // the listings open, each over the one before
 };
 
 // A declaration file the user saved holds exactly the lines of the table in memory, and reads back
