@@ -77,6 +77,10 @@ std::vector<cellentry::CellValue> pasted(linelayout::Layout layout, const QStrin
                                          const QModelIndexList &selected, const std::vector<int> &shown,
                                          int row, int column)
 {
+    // What the grid copies always ends its line, an empty cell too: nothing at all means nothing was
+    // copied, and must not blank the selected cells.
+    if (text.isEmpty())
+        throw AppError(QStringLiteral("No se pegó nada: no hay nada copiado"));
     const QList<QStringList> block = cellsOf(text);
     std::vector<cellentry::CellValue> cells;
     if (block.size() == 1 && block.front().size() == 1) {

@@ -22,7 +22,7 @@ QString copied(const RecordTable &table, const QModelIndexList &selected, const 
 // The cells `text` pastes: one value into every selected cell, or a block whose first cell is the
 // current one (row, column). Each value is accepted as a typed one; the first one refused, or a
 // block that runs past the last line shown or the last field, fails with AppError naming the line
-// and field.
+// and field; so does an empty text, which no copy makes.
 std::vector<cellentry::CellValue> pasted(linelayout::Layout layout, const QString &text,
                                          const QModelIndexList &selected, const std::vector<int> &shown,
                                          int row, int column);
