@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QString>
 
+#include <unistd.h>
+
 // A declaration file of generated lines for the benchmarks: every field holds a value of its full
 // width, so that every fixed-position line has its 861 characters; names and amounts vary from line
 // to line, and the file reads back and writes out byte for byte.
@@ -74,5 +76,7 @@ inline bool generateFile(const QString &path, linelayout::Layout layout, int lin
             block.clear();
         }
     }
-    return true;
+    // On disk before anything is timed: the system writing it back meanwhile would take a processor
+    // from the steps, as it never does when a clerk opens a file.
+    return file.flush() && ::fsync(file.handle()) == 0;
 }

@@ -26,7 +26,9 @@
 //   bench_records fixes FILE FLOOR             read as many lines that pass every check as FILE holds,
 //                                              then give every line one fault with a certain
 //                                              fix and time "Corregir todas" over them (the cells
-//                                              found and fixed as one recorded change), and the
+//                                              found and fixed as one recorded change; then the
+//                                              recheck of the changed lines, which the window runs
+//                                              after the grid has painted them), and the
 //                                              summary of those observations by field and kind: a name in
 //                                              UTF-8, then an amount with a "." decimal point
 //   bench_records cli FILE FLOOR               texmendo-check on FILE (the layout guessed), beside the
@@ -313,6 +315,10 @@ int fixAll(const char *step, RecordTable &table, const Observations &observation
     const int fixed =
         certainfixes::apply(table, observations, certainfixes::cellsOfKind(table, observations, kind));
     report(step, timer, floorSeconds, path);
+    // The lines changed are checked again after the grid has painted them.
+    StepTimer recheck;
+    observations.checkPending();
+    report("  and the recheck", recheck, floorSeconds, path);
     const int cells = table.takeChange().cellCount();
     std::printf("  %d cells fixed, %d recorded; %d observations left\n", fixed, cells, observations.count());
     std::fflush(stdout);

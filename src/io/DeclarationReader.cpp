@@ -615,9 +615,9 @@ FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table,
     const FileHabits habits = scanHabits(device, layout);
     partLines = std::clamp(partLines, 1, 1 << 20);
     PartRunner runner;
-    // Two parts for every thread, so that one that is slowed down holds up no one long; the batch in
-    // memory grows with the threads.
-    const int batchLines = 2 * (runner.helperCount() + 1) * partLines;
+    // A part for every thread: the batches in memory, two of them, grow with the threads. Smaller
+    // parts would wake the helpers more often for the same lines.
+    const int batchLines = (runner.helperCount() + 1) * partLines;
     LineReader lines(device);
     // One batch is read while the other is stored.
     std::array<LineBatch, 2> batches;

@@ -189,9 +189,8 @@ void TestListingEdits::paste_data()
         << QStringLiteral("A;B") << Cell{0, "ape_mat"} << Cells() << CellTexts()
         << QStringLiteral("No se pegó nada: línea 1, [4] Apellido Materno "
                           "no puede llevar «;»");
-    QTest::addRow("nothing copied")
-        << QString() << Cell{0, "ape_mat"} << Cells{{1, "ape_mat"}} << CellTexts()
-        << QStringLiteral("No se pegó nada: no hay nada copiado");
+    QTest::addRow("nothing copied") << QString() << Cell{0, "ape_mat"} << Cells{{1, "ape_mat"}} << CellTexts()
+                                    << QStringLiteral("No se pegó nada: no hay nada copiado");
     QTest::addRow("a block past the last line")
         << QStringLiteral("A\nB\nC") << Cell{1, "ape_mat"} << Cells() << CellTexts()
         << QStringLiteral("No se pegó nada: lo copiado (3 líneas de 1 campos) no cabe desde la línea 2, [4] "
