@@ -5,11 +5,15 @@
 #include "util/AppError.h"
 #include "util/Cp1252.h"
 #include "util/IoErrorMessage.h"
+#include "util/PartRunner.h"
 
 #include <QFileDevice>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <vector>
 
 #ifdef __linux__
 #include <fcntl.h>
@@ -18,13 +22,6 @@
 namespace declaration {
 
 namespace {
-
-// Lines are gathered and written in blocks of about this size.
-constexpr qsizetype kBlockSize = 1 << 16;
-// Room for a block and the line that crosses its end, kept below 128 KiB: from there on malloc (and
-// a sanitizer's allocator) maps and unmaps memory of its own for every block, so that writing a
-// small file cost a mapping and the flush of the address tables each time.
-constexpr qsizetype kBlockRoom = kBlockSize + (1 << 14);
 
 [[noreturn]] void fail(int cause)
 {
@@ -39,13 +36,12 @@ class BlockWriter {
 public:
     explicit BlockWriter(QIODevice &device) : m_device(device) {}
 
-    void write(QByteArray &block)
+    void write(const QByteArray &block)
     {
         if (block.isEmpty())
             return;
         savedfile::writeAll(m_device, block);
         m_written += block.size();
-        block.resize(0);
         if (m_written - m_startedWriteback >= kWritebackStep)
             startWriteback();
     }
@@ -109,23 +105,51 @@ QString splitQuestion(const Misalignment &misalignment)
         .arg(cp1252::toUnicode(misalignment.text));
 }
 
-void write(RecordTable &table, linelayout::Layout layout, QIODevice &device)
+void write(RecordTable &table, linelayout::Layout layout, QIODevice &device, int partRows)
 {
     // A grid over the table would otherwise follow the walk row by row.
     SuspendedDisplay suspended(table);
-    QByteArray block;
-    // A short file takes no more room than its lines.
-    block.reserve(std::min(kBlockRoom, (table.rowCount() + 1) * qsizetype(linelayout::kFixedLineLength + 2)));
-    BlockWriter writer(device);
     table.first();
-    while (!table.eof()) {
-        linelayout::appendRow(block, table, table.currentRow(), layout);
-        block.append("\r\n", 2);
-        if (block.size() >= kBlockSize)
+    const int rows = table.rowCount();
+    partRows = std::clamp(partRows, 1, 1 << 20);
+    // The parts of one batch are composed on every processor while the one before is written; each
+    // part goes to a block of its own, kept from batch to batch.
+    std::array<std::vector<QByteArray>, 2> blocks;
+    BlockWriter writer(device);
+    PartRunner runner;
+    const int batchRows = 2 * (runner.helperCount() + 1) * partRows;
+    const auto compose = [&](int batch) {
+        std::vector<QByteArray> &parts = blocks[std::size_t(batch % 2)];
+        const int first = batch * batchRows;
+        const int count = std::min(batchRows, rows - first);
+        parts.resize(std::size_t((count + partRows - 1) / partRows));
+        runner.start(int(parts.size()), [&table, &parts, layout, first, count, partRows](int part) {
+            QByteArray &block = parts[std::size_t(part)];
+            block.resize(0);
+            const int end = first + std::min(count, (part + 1) * partRows);
+            for (int row = first + part * partRows; row < end; ++row) {
+                linelayout::appendRow(block, table, row, layout);
+                block.append("\r\n", 2);
+            }
+        });
+    };
+    // The helpers compose no further than the batch being written, whatever the device does.
+    const auto waitForHelpers = qScopeGuard([&runner] { runner.finish(); });
+    const int batches = (rows + batchRows - 1) / batchRows;
+    if (batches > 0)
+        compose(0);
+    for (int batch = 0; batch < batches; ++batch) {
+        runner.finish();
+        if (batch + 1 < batches)
+            compose(batch + 1);
+        table.moveTo(batch * batchRows); // where a failed write leaves the cursor
+        for (QByteArray &block : blocks[std::size_t(batch % 2)])
             writer.write(block);
+    }
+    if (rows > 0) {
+        table.moveTo(rows - 1);
         table.next();
     }
-    writer.write(block);
     // A buffered file may fail only now, when its buffer goes to the system.
     if (auto *file = qobject_cast<QFileDevice *>(&device)) {
         errno = 0;

@@ -36,12 +36,14 @@ QString splitQuestion(const Misalignment &misalignment);
 // Writes every row of `table`, in table order, as one line composed in `layout`, each followed by
 // carriage return and line feed; texts go out byte for byte as stored, and an empty table writes
 // nothing. The cursor moves as a walk over the table does: to the first row (which posts a pending
-// row), then row by row to the end, leaving the last row current and the end-of-table flag set.
+// row), then on to the end, leaving the last row current and the end-of-table flag set.
 // Every write is checked for its full byte count, and a file device is flushed and checked at the
 // end; a failed one raises AppError with the message for the cause the device left in errno, as a
 // file does (EIO when it left none), and the cursor stays near the row being written. No value of
-// the table changes.
-void write(RecordTable &table, linelayout::Layout layout, QIODevice &device);
+// the table changes. The lines are composed by every processor at once, in parts of `partRows`
+// rows (a test gives a few); the bytes are those of one pass.
+inline constexpr int kPartRows = 64;
+void write(RecordTable &table, linelayout::Layout layout, QIODevice &device, int partRows = kPartRows);
 
 // Writes the file at `path` as above, never destroying the file it replaces: the lines go to a
 // temporary file in the same folder, which is synced and takes the place of the target only when

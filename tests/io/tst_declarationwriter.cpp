@@ -69,6 +69,7 @@ private Q_SLOTS:
     void emptyTableGivesEmptyFile();
     void postsPendingRowAndEndsOnLastRow();
     void writingTwiceIsIdentical();
+    void writtenInParts();
     void deviceFailure_data();
     void deviceFailure();
     void pathFailure_data();
@@ -185,6 +186,28 @@ void TestDeclarationWriter::writingTwiceIsIdentical()
     const QByteArray first = fileBytes(dir.filePath(QStringLiteral("a.txt")));
     QCOMPARE(first.count("\r\n"), 3);
     QCOMPARE(fileBytes(dir.filePath(QStringLiteral("b.txt"))), first);
+}
+
+// Lines composed in parts of a few rows, batch after batch on every processor, come out as one pass
+// writes them.
+void TestDeclarationWriter::writtenInParts()
+{
+    RecordTable table;
+    fill(table, 23);
+    const auto written = [&table](Layout layout, int partRows) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        declaration::write(table, layout, buffer, partRows);
+        return buffer.data();
+    };
+    for (const Layout layout : {Layout::Fixed, Layout::Separated}) {
+        const QByteArray onePass = written(layout, declaration::kPartRows);
+        QCOMPARE(onePass.count("\r\n"), 23);
+        for (const int partRows : {1, 2, 3, 5})
+            QCOMPARE(written(layout, partRows), onePass);
+        QVERIFY(table.eof());
+        QCOMPARE(table.currentRow(), 22);
+    }
 }
 
 void TestDeclarationWriter::deviceFailure_data()
