@@ -3,36 +3,16 @@
 #include "model/RecordTable.h"
 
 #include <algorithm>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 using servicechecks::CellSet;
 
 namespace {
 
-// Runs work(begin, end) over parts of the rows 0 to count - 1, one part per processor; the lines
-// of a table are checked independently of each other, so a large file is checked in a fraction of
-// the time. A small table is not worth a thread.
-template <typename Work> void inParts(int count, const Work &work)
-{
-    constexpr int kRowsWorthAThread = 4096;
-    const int threads =
-        std::clamp(int(std::thread::hardware_concurrency()), 1, std::max(1, count / kRowsWorthAThread));
-    const int part = (count + threads - 1) / threads;
-    const auto run = [&work, part, count](int t) { work(t * part, std::min(count, (t + 1) * part)); };
-    std::vector<std::jthread> helpers;
-    int started = 1;
-    try {
-        for (; started < threads; ++started)
-            helpers.emplace_back(run, started);
-    } catch (const std::system_error &) {
-        // The system has no thread to spare: the parts not started are checked here.
-    }
-    run(0);
-    for (int t = started; t < threads; ++t)
-        run(t);
-}
+// The lines of a table are checked independently of each other, in parts of this many lines on
+// every processor, so that a large file is checked in a fraction of the time; a smaller table is
+// not worth a thread.
+constexpr int kPartRows = 4096;
 
 // A step checks this many lines, a few milliseconds' work between two turns of the event loop; a
 // table no larger is checked at once.
@@ -156,8 +136,9 @@ void Observations::checkRows(int begin, int end) const
 {
     for (int row = begin; row < end; ++row)
         setCells(row, CellSet()); // a line asked for on the way was checked then
-    inParts(end - begin, [this, begin](int first, int last) {
-        for (int row = begin + first; row < begin + last; ++row)
+    m_runner.run((end - begin + kPartRows - 1) / kPartRows, [this, begin, end](int part) {
+        const int first = begin + part * kPartRows;
+        for (int row = first; row < std::min(end, first + kPartRows); ++row)
             m_cells[std::size_t(row)] = servicechecks::check(m_table, row, m_codes);
     });
     for (int row = begin; row < end; ++row) {
