@@ -386,6 +386,7 @@ int fixSteps(const QString &path, double floorSeconds)
         table.setReaderNote(row, std::move(note));
     }
     table.resumeDisplay();
+    observations.checkPending(); // as the window has done before the list opens
     failures += summarise(table, observations, impoAfp, floorSeconds, path);
     failures += fixAll("fix all decimal points", table, observations, servicechecks::FixKind::DecimalPoint,
                        floorSeconds, path);
