@@ -90,6 +90,7 @@ class TestListingFilter : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void largeFileIsCheckedAfterThePaint();
     void showsOnlyTheObservedLines();
     void editsReachTheLineShown();
     void offShowsEveryLine();
@@ -99,6 +100,32 @@ private Q_SLOTS:
     void cellTypedBeforeFilterIsOneStep();
     void filterChangedWhileCellFixesItsLine();
 };
+
+// A large file is shown before its last line is checked, the status line saying so; what is asked
+// meanwhile, the next observation or the filter, already knows every line.
+void TestListingFilter::largeFileIsCheckedAfterThePaint()
+{
+    constexpr int kLargeLines = 20000, kFaultyLine = 19000;
+    RecordTable clean;
+    clean.open();
+    appendCheckedLine(clean);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    declaration::write(clean, linelayout::Layout::Separated, buffer);
+    QByteArrayList lines(kLargeLines, buffer.data());
+    QByteArrayList fields = lines[kFaultyLine].split(';');
+    fields[kImpoAfp - 1] = "1059396.0";
+    lines[kFaultyLine] = fields.join(';');
+    LoadedListing l(lines.join(QByteArray()), testCodeTableFile());
+    const auto *status = l.window.findChild<QLabel *>(QStringLiteral("StatusObservaciones"));
+    QVERIFY(status->text().endsWith(QStringLiteral("revisando...")));
+    l.grid()->showCell(0, kImpoAfp);
+    QTest::keyClick(l.grid(), Qt::Key_F8);
+    QCOMPARE(l.grid()->currentCell().row(), kFaultyLine);
+    QTRY_VERIFY(status->text().contains(QStringLiteral("1 observación en 1 línea")));
+    l.trigger(QStringLiteral("Sólo líneas con observaciones"));
+    QCOMPARE(l.grid()->model()->rowCount(), 1);
+}
 
 void TestListingFilter::showsOnlyTheObservedLines()
 {
