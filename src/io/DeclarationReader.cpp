@@ -365,7 +365,7 @@ public:
     ~BatchStore()
     {
         if (!m_finished)
-            m_runner.finish();
+            m_runner.settle();
     }
     BatchStore(const BatchStore &) = delete;
     BatchStore &operator=(const BatchStore &) = delete;

@@ -134,7 +134,7 @@ void write(RecordTable &table, linelayout::Layout layout, QIODevice &device, int
         });
     };
     // The helpers compose no further than the batch being written, whatever the device does.
-    const auto waitForHelpers = qScopeGuard([&runner] { runner.finish(); });
+    const auto waitForHelpers = qScopeGuard([&runner] { runner.settle(); });
     const int batches = (rows + batchRows - 1) / batchRows;
     if (batches > 0)
         compose(0);

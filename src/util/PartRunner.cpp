@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 PartRunner::PartRunner(int most) : m_most(std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, most))
 {}
@@ -38,6 +39,7 @@ void PartRunner::start(int count, std::function<void(int)> work)
         m_work = std::move(work);
         m_count = count;
         m_done = 0;
+        m_failure = nullptr;
         m_next.store(0);
         ++m_job;
     }
@@ -46,9 +48,16 @@ void PartRunner::start(int count, std::function<void(int)> work)
 
 void PartRunner::finish()
 {
+    if (const std::exception_ptr failure = settle())
+        std::rethrow_exception(failure);
+}
+
+std::exception_ptr PartRunner::settle()
+{
     takeParts();
     std::unique_lock lock(m_mutex);
     m_finished.wait(lock, [this] { return m_done == m_count; });
+    return std::exchange(m_failure, nullptr);
 }
 
 void PartRunner::run(int count, std::function<void(int)> work)
@@ -60,13 +69,23 @@ void PartRunner::run(int count, std::function<void(int)> work)
 void PartRunner::takeParts()
 {
     int done = 0;
-    for (int part; (part = m_next.fetch_add(1)) < m_count; ++done)
-        m_work(part);
+    std::exception_ptr failure;
+    for (int part; (part = m_next.fetch_add(1)) < m_count; ++done) {
+        try {
+            m_work(part);
+        } catch (...) {
+            // Thrown on a helper, it would end the program: it goes to the caller instead.
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
     if (done == 0)
         return;
     bool last = false;
     {
         const std::lock_guard lock(m_mutex);
+        if (failure && !m_failure)
+            m_failure = failure;
         m_done += done;
         last = m_done == m_count;
     }

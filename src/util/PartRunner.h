@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -24,10 +25,14 @@ public:
     int helperCount() const { return m_most; }
 
     // Hands parts 0 to count - 1 to the helpers, work(part) each, and returns at once: the caller may
-    // do something else before it finish()es. `work` must not throw, and stays alive until then.
+    // do something else before it finish()es, and keeps alive what `work` uses until then.
     void start(int count, std::function<void(int)> work);
-    // Works through the parts not yet taken on the calling thread, then waits for the rest.
+    // Works through the parts not yet taken on the calling thread, waits for the rest, and throws
+    // again what the first part to fail threw.
     void finish();
+    // The same, answering that failure instead: for a caller already failing, which must not leave
+    // a part at work on what it is about to destroy.
+    std::exception_ptr settle();
     // Both at once.
     void run(int count, std::function<void(int)> work);
 
@@ -44,7 +49,8 @@ private:
     std::function<void(int)> m_work;
     int m_count = 0;
     std::atomic<int> m_next{0};
-    int m_done = 0;          // guarded by m_mutex
-    unsigned m_job = 0;      // guarded by m_mutex: a new job wakes the helpers
-    bool m_stopping = false; // guarded by m_mutex
+    int m_done = 0;               // guarded by m_mutex
+    std::exception_ptr m_failure; // guarded by m_mutex: the first part's to fail
+    unsigned m_job = 0;           // guarded by m_mutex: a new job wakes the helpers
+    bool m_stopping = false;      // guarded by m_mutex
 };

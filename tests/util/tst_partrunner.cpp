@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include <atomic>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 class TestPartRunner : public QObject {
@@ -10,6 +12,7 @@ class TestPartRunner : public QObject {
 
 private Q_SLOTS:
     void everyPartOnceInEveryJob();
+    void failureReachesTheCaller();
 };
 
 // One runner through jobs of every size, one after another as a reader's batches come: each part of
@@ -28,6 +31,28 @@ void TestPartRunner::everyPartOnceInEveryJob()
         for (int part = 0; part < count; ++part)
             QCOMPARE(worked[std::size_t(part)].load(), 1);
     }
+}
+
+// A part that throws, on whichever thread, ends no program: finish() throws it on the caller's
+// thread once every other part is done, and the next job runs as if nothing had happened.
+void TestPartRunner::failureReachesTheCaller()
+{
+    PartRunner runner;
+    std::atomic<int> worked{0};
+    bool thrown = false;
+    try {
+        runner.run(100, [&worked](int part) {
+            worked.fetch_add(1);
+            if (part % 30 == 7)
+                throw std::runtime_error("part " + std::to_string(part));
+        });
+    } catch (const std::runtime_error &) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    QCOMPARE(worked.load(), 100);
+    runner.run(3, [&worked](int) { worked.fetch_add(1); });
+    QCOMPARE(worked.load(), 103);
 }
 
 QTEST_GUILESS_MAIN(TestPartRunner)
