@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #ifdef __linux__
@@ -63,15 +65,44 @@ private:
     qint64 m_startedWriteback = 0;
 };
 
+// The first row for which faultyField(table, row) names a field, and that field; row -1 when none
+// does. Every row is asked, in parts on every processor, before a large file is written.
+std::pair<int, int> firstFaultyRow(const RecordTable &table, int (*faultyField)(const RecordTable &, int))
+{
+    constexpr int kPartRowsToAsk = 4096;
+    const int rows = table.rowCount();
+    std::vector<std::pair<int, int>> found(std::size_t((rows + kPartRowsToAsk - 1) / kPartRowsToAsk),
+                                           {-1, 0});
+    // A part need not go past a row found in a part before it.
+    std::atomic<int> earliest{rows};
+    PartRunner runner;
+    runner.run(int(found.size()), [&](int part) {
+        const int end = std::min(rows, (part + 1) * kPartRowsToAsk);
+        for (int row = part * kPartRowsToAsk; row < end && row < earliest.load(std::memory_order_relaxed);
+             ++row) {
+            if (const int field = faultyField(table, row)) {
+                found[std::size_t(part)] = {row, field};
+                for (int seen = earliest.load(); row < seen && !earliest.compare_exchange_weak(seen, row);)
+                    ;
+                return;
+            }
+        }
+    });
+    for (const std::pair<int, int> &first : found) {
+        if (first.first >= 0)
+            return first;
+    }
+    return {-1, 0};
+}
+
 } // namespace
 
 std::optional<Misalignment> firstMisalignedLine(const RecordTable &table)
 {
-    for (int row = 0; row < table.rowCount(); ++row) {
-        if (const int field = linelayout::firstMisfitField(table, row))
-            return Misalignment{row, field, table.textAt(row, field), catalogue::field(field).line.width};
-    }
-    return std::nullopt;
+    const auto [row, field] = firstFaultyRow(table, linelayout::firstMisfitField);
+    if (row < 0)
+        return std::nullopt;
+    return Misalignment{row, field, table.textAt(row, field), catalogue::field(field).line.width};
 }
 
 QString misalignmentQuestion(const Misalignment &misalignment)
@@ -89,11 +120,10 @@ QString misalignmentQuestion(const Misalignment &misalignment)
 
 std::optional<Misalignment> firstSplitLine(const RecordTable &table)
 {
-    for (int row = 0; row < table.rowCount(); ++row) {
-        if (const int field = linelayout::firstSeparatorField(table, row))
-            return Misalignment{row, field, table.textAt(row, field), 0};
-    }
-    return std::nullopt;
+    const auto [row, field] = firstFaultyRow(table, linelayout::firstSeparatorField);
+    if (row < 0)
+        return std::nullopt;
+    return Misalignment{row, field, table.textAt(row, field), 0};
 }
 
 QString splitQuestion(const Misalignment &misalignment)

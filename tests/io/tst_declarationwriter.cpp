@@ -82,6 +82,7 @@ private Q_SLOTS:
     void misalignedLines_data();
     void misalignedLines();
     void cancellingMisfitsAreFound();
+    void firstFaultyLineOfManyParts();
     void splitLines_data();
     void splitLines();
 };
@@ -402,6 +403,26 @@ void TestDeclarationWriter::misalignedLines()
         QCOMPARE(found->width, catalogue::field(misfit).line.width);
         QVERIFY(declaration::misalignmentQuestion(*found).startsWith(QStringLiteral("La línea 2 ")));
     }
+}
+
+// The checks before writing ask a large table's rows in parts on every processor, and still name the
+// first faulty line, whichever part finds one first.
+void TestDeclarationWriter::firstFaultyLineOfManyParts()
+{
+    TestLocale regional("es_CL");
+    const QByteArray line =
+        fileBytes(dataFile(QStringLiteral("canonical_fixed_es_CL.txt"))).split('\n').first() + '\n';
+    RecordTable table;
+    QBuffer buffer;
+    buffer.setData(line.repeated(10000));
+    buffer.open(QIODevice::ReadOnly);
+    declaration::read(buffer, Layout::Fixed, table);
+    for (const int row : {9000, 5000, 4095 + 4096}) {
+        table.writeTextAt(row, RecordTable::fieldIndex("dv"), "");
+        table.writeTextAt(row, RecordTable::fieldIndex("ape_pat"), "A;B");
+    }
+    QCOMPARE(declaration::firstMisalignedLine(table)->row, 5000);
+    QCOMPARE(declaration::firstSplitLine(table)->row, 5000);
 }
 
 // A field one character too long and a later one a character too short make a line of 861 whose
