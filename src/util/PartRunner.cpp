@@ -56,7 +56,8 @@ std::exception_ptr PartRunner::settle()
 {
     takeParts();
     std::unique_lock lock(m_mutex);
-    m_finished.wait(lock, [this] { return m_done == m_count; });
+    // A helper still inside the job would read the next one's count as its own.
+    m_finished.wait(lock, [this] { return m_done == m_count && m_busy == 0; });
     return std::exchange(m_failure, nullptr);
 }
 
@@ -103,7 +104,13 @@ void PartRunner::help()
             if (m_stopping)
                 return;
             seen = m_job;
+            ++m_busy;
         }
         takeParts();
+        {
+            const std::lock_guard lock(m_mutex);
+            --m_busy;
+        }
+        m_finished.notify_all();
     }
 }

@@ -50,6 +50,7 @@ private:
     int m_count = 0;
     std::atomic<int> m_next{0};
     int m_done = 0;               // guarded by m_mutex
+    int m_busy = 0;               // guarded by m_mutex: helpers inside a job
     std::exception_ptr m_failure; // guarded by m_mutex: the first part's to fail
     unsigned m_job = 0;           // guarded by m_mutex: a new job wakes the helpers
     bool m_stopping = false;      // guarded by m_mutex
