@@ -35,7 +35,9 @@ void PartRunner::start(int count, std::function<void(int)> work)
     if (count > 1 && m_helpers.size() < std::size_t(m_most))
         startHelpers();
     {
-        const std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
+        // A helper that woke for the last job after it was done must be out of it first.
+        m_finished.wait(lock, [this] { return m_busy == 0; });
         m_work = std::move(work);
         m_count = count;
         m_done = 0;
@@ -56,8 +58,7 @@ std::exception_ptr PartRunner::settle()
 {
     takeParts();
     std::unique_lock lock(m_mutex);
-    // A helper still inside the job would read the next one's count as its own.
-    m_finished.wait(lock, [this] { return m_done == m_count && m_busy == 0; });
+    m_finished.wait(lock, [this] { return m_done == m_count; });
     return std::exchange(m_failure, nullptr);
 }
 
