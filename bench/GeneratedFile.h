@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+
 #include <unistd.h>
 
 // A declaration file of generated lines for the benchmarks: every field holds a value of its full
@@ -60,15 +62,20 @@ inline linelayout::FieldTexts generatedTexts(int i)
     return texts;
 }
 
-// Writes `lines` generated lines to `path`; false when the file cannot be written.
-inline bool generateFile(const QString &path, linelayout::Layout layout, int lines)
+// Writes `lines` generated lines to `path`, each changed by `adjust` when given (its number and its
+// texts); false when the file cannot be written.
+inline bool generateFile(const QString &path, linelayout::Layout layout, int lines,
+                         const std::function<void(int, linelayout::FieldTexts &)> &adjust = {})
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QByteArray block;
     for (int i = 0; i < lines; ++i) {
-        block += linelayout::compose(generatedTexts(i), layout);
+        linelayout::FieldTexts texts = generatedTexts(i);
+        if (adjust)
+            adjust(i, texts);
+        block += linelayout::compose(texts, layout);
         block += "\r\n";
         if (block.size() > (1 << 20) || i == lines - 1) {
             if (file.write(block) != block.size())

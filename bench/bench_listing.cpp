@@ -7,7 +7,8 @@
 //   checked   the same to the last line checked, which a large file's lines are after the first
 //             paint ("revisando..." in the status line until then)
 //   scroll    Ctrl+End in the grid to the last line painted
-//   filter    "Sólo líneas con observaciones" on, to the lines with one painted, and off again
+//   filter    "Sólo líneas con observaciones en este campo" on [6] Sexo, which a third of the lines
+//             get wrong, to those lines painted, and off again
 //   eliminar  "&Eliminar" on the first line, its question answered, to the grid renumbered
 //   crear     "Crear &Arch." (the save dialog answered at once) to the file complete, synced and
 //             renamed into place
@@ -152,7 +153,9 @@ int main(int argc, char **argv)
     BenchPlatform desktop;
     desktop.openPath = dir.filePath(QStringLiteral("Tarvinel.txt"));
     desktop.savePath = dir.filePath(QStringLiteral("Tarvinel-2.txt"));
-    if (!generateFile(desktop.openPath, linelayout::Layout::Fixed, lines)) {
+    // A third of the lines with an observation in [6] Sexo, so that a filter shows some and hides others.
+    const auto sexo = [](int i, linelayout::FieldTexts &texts) { texts[5] = i % 3 == 0 ? "X" : "M"; };
+    if (!generateFile(desktop.openPath, linelayout::Layout::Fixed, lines, sexo)) {
         std::printf("cannot write %s\n", qPrintable(desktop.openPath));
         return 1;
     }
@@ -163,9 +166,11 @@ int main(int argc, char **argv)
     bool complete = false;
     desktop.onListingPainted = [&](TFrmTarvinel &listing) {
         scrollToEnd(listing);
-        const QString filter = QStringLiteral("Sólo líneas con observaciones");
+        auto *grid = listing.findChild<RecordGrid *>(QStringLiteral("DBGrid1"));
+        grid->showCell(0, 6);
+        const QString filter = QStringLiteral("Sólo líneas con observaciones en este campo");
         trigger(listing, filter, "filter on");
-        std::printf("  %d lines shown\n", listing.findChild<RecordGrid *>()->model()->rowCount());
+        std::printf("  %d lines shown\n", grid->model()->rowCount());
         trigger(listing, filter, "filter off");
         click(listing, "SpeedButton7", "eliminar");
         click(listing, "SpeedButton1", "crear");

@@ -121,6 +121,12 @@ QString quoted(QByteArrayView text)
     return screen(unpadded(text));
 }
 
+// "1 carácter", "5 caracteres".
+QString characters(qint64 count)
+{
+    return regional::counted(count, u"carácter", u"caracteres");
+}
+
 QString number(double value)
 {
     return screen(regional::generalText(value));
@@ -171,7 +177,7 @@ void expected(Faults &faults, FaultKind kind, QByteArrayView text, What &&what)
     faults.add(blank ? FaultKind::Blank : kind, [&] {
         if (blank)
             return QStringLiteral("Está en blanco: debe ser %1").arg(what());
-        return QStringLiteral("Debe ser %1, no \"%2\"").arg(what(), quoted(text));
+        return QStringLiteral("Debe ser %1, no «%2»").arg(what(), quoted(text));
     });
 }
 
@@ -184,7 +190,7 @@ void checkCode(Faults &faults, QByteArrayView text, CodeTable table, const CodeT
         const QString name = screen(codesections::name(table));
         if (trimmed(text).isEmpty())
             return QStringLiteral("Está en blanco: debe ser un código de la tabla %1").arg(name);
-        return QStringLiteral("\"%1\" no es un código de la tabla %2").arg(quoted(text), name);
+        return QStringLiteral("«%1» no es un código de la tabla %2").arg(quoted(text), name);
     });
 }
 
@@ -261,7 +267,7 @@ Date dateOf(QByteArrayView stored)
 template <typename Faults> void badDate(Faults &faults, QByteArrayView text)
 {
     faults.add(FaultKind::Date, [&] {
-        return QStringLiteral("\"%1\" no es una fecha dd-mm-aaaa o dd/mm/aaaa").arg(quoted(text));
+        return QStringLiteral("«%1» no es una fecha dd-mm-aaaa o dd/mm/aaaa").arg(quoted(text));
     });
 }
 
@@ -332,10 +338,8 @@ template <typename Faults> void checkAmount(Faults &faults, const StoredValue &v
                    [&] { return QStringLiteral("%1 no es un monto en pesos enteros").arg(number(amount)); });
     if (const int length = textLength(value); length > width) {
         faults.add(FaultKind::Width, [&] {
-            return QStringLiteral("%1 tiene %2 caracteres y el campo %3: corre las columnas de los campos "
-                                  "que le siguen")
-                .arg(number(amount))
-                .arg(length)
+            return QStringLiteral("%1 tiene %2 y el campo %3: corre las columnas de los campos que le siguen")
+                .arg(number(amount), characters(length))
                 .arg(width);
         });
     }
@@ -348,8 +352,8 @@ template <typename Faults> void checkUtf8(Faults &faults, QByteArrayView text)
     faults.add(FaultKind::Utf8, [&] {
         const QString shown = quoted(text);
         if (!text.isValidUtf8())
-            return QStringLiteral("\"%1\" trae los bytes de un carácter escrito en UTF-8").arg(shown);
-        return QStringLiteral("\"%1\" trae un carácter escrito en UTF-8: debe ser \"%2\"")
+            return QStringLiteral("«%1» trae los bytes de un carácter escrito en UTF-8").arg(shown);
+        return QStringLiteral("«%1» trae un carácter escrito en UTF-8: debe ser «%2»")
             .arg(shown, QString::fromUtf8(unpadded(text)));
     });
 }
@@ -664,6 +668,8 @@ CellSet notedCells(const ReaderNote *note)
         cells.insert(entry.position);
     for (const ReaderNote::Lacking &entry : note->lacking)
         cells.insert(entry.position);
+    for (const ReaderNote::TooLong &entry : note->tooLong)
+        cells.insert(entry.position);
     return cells;
 }
 
@@ -674,11 +680,11 @@ QString lackingReason(const QString &characters)
     QStringList named;
     for (const char32_t c : characters.toUcs4()) {
         named.append(c == 0xFFFD ? QStringLiteral("parte de un carácter cortado por las columnas")
-                                 : QStringLiteral("\"%1\" (U+%2)")
+                                 : QStringLiteral("«%1» (U+%2)")
                                        .arg(QString::fromUcs4(&c, 1),
                                             QString::number(uint(c), 16).toUpper().rightJustified(4, u'0')));
     }
-    return QStringLiteral("El archivo traía %1, que Windows-1252 no tiene: quedó \"?\" en su lugar")
+    return QStringLiteral("El archivo traía %1, que Windows-1252 no tiene: quedó «?» en su lugar")
         .arg(named.join(QStringLiteral(", ")));
 }
 
@@ -689,14 +695,14 @@ void addNoteReasons(const RecordTable &table, int row, int position, QStringList
         return;
     if (position == catalogue::kLinea) {
         if (note->shape == ReaderNote::Shape::Length) {
-            reasons.append(QStringLiteral("La línea traía %1 caracteres, no %2: los campos después de lo que "
-                                          "falta o sobra pueden estar en otras columnas")
-                               .arg(note->seen)
+            reasons.append(QStringLiteral("La línea traía %1, no %2: los campos después de lo que falta o "
+                                          "sobra pueden estar en otras columnas")
+                               .arg(characters(note->seen))
                                .arg(linelayout::kFixedLineLength));
         } else if (note->shape == ReaderNote::Shape::Fields) {
-            reasons.append(QStringLiteral("La línea traía %1 campos, no %2: los campos después del separador "
-                                          "que falta o sobra están en otras columnas")
-                               .arg(note->seen)
+            reasons.append(QStringLiteral("La línea traía %1, no %2: los campos después del separador que "
+                                          "falta o sobra están en otras columnas")
+                               .arg(regional::counted(note->seen, u"campo", u"campos"))
                                .arg(catalogue::kLineFieldCount));
         }
         return;
@@ -704,11 +710,18 @@ void addNoteReasons(const RecordTable &table, int row, int position, QStringList
     if (const ReaderNote::Unreadable *entry = note->unreadableAt(position)) {
         char buffer[32];
         const QString held = screen(entry->text) + (entry->cut ? QString(QChar(0x2026)) : QString());
-        reasons.append(QStringLiteral("El archivo traía \"%1\", que no se lee como número: quedó %2")
+        reasons.append(QStringLiteral("El archivo traía «%1», que no se lee como número: quedó %2")
                            .arg(held, screen(table.textViewAt(row, position, buffer))));
     }
     if (const ReaderNote::Lacking *entry = note->lackingAt(position))
         reasons.append(lackingReason(entry->characters));
+    if (const ReaderNote::TooLong *entry = note->tooLongAt(position)) {
+        const QString held =
+            screen(entry->text) + (entry->length > entry->text.size() ? QString(QChar(0x2026)) : QString());
+        reasons.append(QStringLiteral("El archivo traía «%1», %2; el campo admite %3")
+                           .arg(held, characters(entry->length))
+                           .arg(catalogue::field(position).size));
+    }
 }
 
 // The kinds of what the reader saw of the cell, as addNoteReasons tells them.
@@ -727,6 +740,8 @@ void addNoteKinds(const ReaderNote *note, int position, FaultSet &kinds)
         kinds.insert(decimalPointFix(*entry) ? FaultKind::DecimalPoint : FaultKind::Unreadable);
     if (note->lackingAt(position))
         kinds.insert(FaultKind::Lacking);
+    if (note->tooLongAt(position))
+        kinds.insert(FaultKind::TooLong);
 }
 
 } // namespace
@@ -772,6 +787,8 @@ QString faultName(FaultKind kind)
         return QStringLiteral("número con punto decimal");
     case FaultKind::Lacking:
         return QStringLiteral("carácter que Windows-1252 no tiene");
+    case FaultKind::TooLong:
+        return QStringLiteral("texto cortado");
     case FaultKind::Blank:
         return QStringLiteral("campo obligatorio vacío");
     case FaultKind::Rut:
@@ -848,7 +865,7 @@ QString reason(const RecordTable &table, int row, int position, const CodeTables
         checkField(line, position, faults);
     reasons += faults.list();
     if (const std::optional<Fix> certain = fix(table, row, position, codes))
-        reasons.append(QStringLiteral("Corregir escribe \"%1\"").arg(fixText(*certain)));
+        reasons.append(QStringLiteral("Corregir escribe «%1»").arg(fixText(*certain)));
     return reasons.join(QStringLiteral(". "));
 }
 

@@ -48,6 +48,7 @@ enum class FaultKind : quint8 {
     Unreadable,     // a number the reader could not read
     DecimalPoint,   // a number the reader could not read for its "." decimal point
     Lacking,        // a character of a UTF-8 file that cp1252 lacks
+    TooLong,        // a text longer than its field, cut by the reader
     Blank,          // a field that must hold a value is blank
     Rut,            // not a RUT
     CheckCharacter, // not the RUT's check character

@@ -125,7 +125,7 @@ void storeNacion(const PendingRowWriter &row, int position, QByteArrayView line,
         else if (text.isEmpty())
             where = QStringLiteral("Línea %1: el campo %2 está vacío").arg(number).arg(position);
         else
-            where = QStringLiteral("Línea %1: el campo %2 trae \"%3\"")
+            where = QStringLiteral("Línea %1: el campo %2 trae «%3»")
                         .arg(number)
                         .arg(position)
                         .arg(shownText(text));
@@ -301,12 +301,16 @@ ReaderNote storeLine(QByteArrayView line, linelayout::Layout layout, qint32 numb
         const LineField &field = fields[std::size_t(n)].line;
         const ReadRule rule = fixed ? field.readFixed : field.readSeparated;
         const QByteArrayView text = cut.texts[std::size_t(n - 1)];
+        const auto kept = [text] {
+            return text.first(std::min(text.size(), ReaderNote::kKeptText)).toByteArray();
+        };
         if (rule == ReadRule::Z)
             storeNacion(row, n, cut.line, text, number);
         else if (!storeField(row, n, rule, text, readings) && !isBlank(text))
-            note.unreadable.push_back({n,
-                                       text.first(std::min(text.size(), ReaderNote::kKeptText)).toByteArray(),
-                                       text.size() > ReaderNote::kKeptText});
+            note.unreadable.push_back({n, kept(), text.size() > ReaderNote::kKeptText});
+        // A text rule stores the text cut to the field's size.
+        if ((rule == ReadRule::T || rule == ReadRule::E) && text.size() > fields[std::size_t(n)].size)
+            note.tooLong.push_back({n, kept(), text.size()});
     }
     return note;
 }
@@ -473,7 +477,8 @@ FileNotes notesOf(const FileHabits &habits, linelayout::Layout layout)
     const std::pair<bool, FileNote::Kind> kinds[] = {
         {habits.utf8, FileNote::Kind::Utf8},
         {habits.byteOrderMark, FileNote::Kind::ByteOrderMark},
-        {habits.quoted, FileNote::Kind::Quotes},
+        {habits.everyFieldQuoted, FileNote::Kind::Quotes},
+        {habits.quoted && !habits.everyFieldQuoted, FileNote::Kind::SomeQuotes},
         {habits.trailingSeparator, FileNote::Kind::TrailingSeparator},
     };
     for (const auto &[taken, kind] : kinds) {

@@ -55,17 +55,18 @@ private:
 // FileHabits.h) from the whole file, and reads it by them: a UTF-8 byte-order mark is no part of the
 // first line; a file in UTF-8 is converted to cp1252, a character the set lacks becoming "?" (noted
 // with its field), and a fixed-position line is cut by characters when it has 861 of them, by bytes
-// otherwise; in the separated layout the quotes around every field are taken off, and a final ";"
-// on every line is no wrong shape. A device that cannot go back is read whole first; any other is
-// read twice, from where it stands. Empty lines at the
-// very end of the file are no declaration lines and are dropped; an empty line followed by another
-// line stops the load like any line without `nacion`. A `nacion` that the regional conversion
-// refuses raises AppError "Invalid value for field 'nacion'", followed by the line's number and
-// what the field held; the rows read so far stay, the failing one pending with the fields before
-// `nacion` stored: the caller abandons the table. What the reader saw of a line that its values
-// cannot show (a line of the wrong shape for the layout, a number field whose text held something
-// unreadable and took its fallback) goes with the row as its ReaderNote. The table's display is
-// suspended meanwhile, so a grid over it resets once at the end.
+// otherwise; in the separated layout the quotes that enclose fields are taken off where every line
+// has quoted fields and no other quote, and a final ";" on every line is no wrong shape. A device
+// that cannot go back is read whole first; any other is read twice, from where it stands. Empty
+// lines at the very end of the file are no declaration lines and are dropped; an empty line followed
+// by another line stops the load like any line without `nacion`. A `nacion` that the regional
+// conversion refuses raises AppError "Invalid value for field 'nacion'", followed by the line's
+// number and what the field held; the rows read so far stay, the failing one pending with the fields
+// before `nacion` stored: the caller abandons the table. What the reader saw of a line that its
+// values cannot show (a line of the wrong shape for the layout, a number field whose text held
+// something unreadable and took its fallback, a text longer than its field, stored cut to the
+// field's size) goes with the row as its ReaderNote. The table's display is suspended meanwhile, so
+// a grid over it resets once at the end.
 //
 // The lines are stored by every processor at once: a batch of lines is cut into parts of
 // `partLines` lines, which threads kept for the whole read take as they are free, while the next

@@ -6,6 +6,7 @@
 #include "util/Cp1252.h"
 #include "util/IoErrorMessage.h"
 #include "util/PartRunner.h"
+#include "util/Regional.h"
 
 #include <QFileDevice>
 #include <QScopeGuard>
@@ -107,14 +108,14 @@ std::optional<Misalignment> firstMisalignedLine(const RecordTable &table)
 
 QString misalignmentQuestion(const Misalignment &misalignment)
 {
-    return QStringLiteral("La línea %1 no tendría %2 caracteres: el campo %3 tiene \"%4\" (%5 "
-                          "caracteres) y su ancho es %6, así que las columnas de los campos que le "
-                          "siguen quedarían corridas. ¿Desea grabar el archivo de todos modos?")
+    return QStringLiteral("La línea %1 no tendría %2 caracteres: el campo %3 tiene «%4» (%5) y su "
+                          "ancho es %6, así que las columnas de los campos que le siguen quedarían "
+                          "corridas. ¿Desea grabar el archivo de todos modos?")
         .arg(misalignment.row + 1)
         .arg(linelayout::kFixedLineLength)
         .arg(catalogue::caption(misalignment.field))
         .arg(cp1252::toUnicode(misalignment.text))
-        .arg(misalignment.text.size())
+        .arg(regional::counted(misalignment.text.size(), u"carácter", u"caracteres"))
         .arg(misalignment.width);
 }
 
@@ -128,7 +129,7 @@ std::optional<Misalignment> firstSplitLine(const RecordTable &table)
 
 QString splitQuestion(const Misalignment &misalignment)
 {
-    return QStringLiteral("La línea %1 tiene un \";\" en el campo %2 (\"%3\"), así que los campos que le "
+    return QStringLiteral("La línea %1 tiene un «;» en el campo %2 («%3»), así que los campos que le "
                           "siguen quedarían corridos. ¿Desea grabar el archivo de todos modos?")
         .arg(misalignment.row + 1)
         .arg(catalogue::caption(misalignment.field))

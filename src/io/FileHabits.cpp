@@ -66,9 +66,21 @@ bool hasTrailingSeparator(QByteArrayView line)
            && line.count(linelayout::kSeparator) == catalogue::kLineFieldCount;
 }
 
-bool isQuotedLine(QByteArrayView line)
+LineQuotes lineQuotes(QByteArrayView line)
 {
-    return everyField(line, isQuotedField);
+    bool quoted = false;
+    bool bare = false;
+    const bool clean = everyField(line, [&quoted, &bare](QByteArrayView field) {
+        if (isQuotedField(field)) {
+            quoted = true;
+            return true;
+        }
+        bare = true;
+        return !field.contains(kQuote);
+    });
+    if (!clean)
+        return LineQuotes::Stray;
+    return !quoted ? LineQuotes::None : bare ? LineQuotes::Some : LineQuotes::Every;
 }
 
 void appendUnquoted(QByteArrayView line, QByteArray &out)
@@ -78,6 +90,10 @@ void appendUnquoted(QByteArrayView line, QByteArray &out)
         if (!first)
             out.append(linelayout::kSeparator);
         first = false;
+        if (!isQuotedField(field)) {
+            out.append(field);
+            return true;
+        }
         const QByteArrayView inside = field.sliced(1, field.size() - 2);
         for (qsizetype i = 0; i < inside.size(); ++i) {
             out.append(inside[i]);
@@ -106,7 +122,10 @@ void HabitScan::add(QByteArrayView line)
         m_multiByte = m_multiByte || m_validUtf8;
     }
     if (m_layout == linelayout::Layout::Separated) {
-        m_quoted = m_quoted && isQuotedLine(line);
+        // Quoted fields on every line: a lone quoted name in a file of bare fields is a value.
+        const LineQuotes quotes = lineQuotes(line);
+        m_quoted = m_quoted && (quotes == LineQuotes::Some || quotes == LineQuotes::Every);
+        m_everyFieldQuoted = m_everyFieldQuoted && quotes == LineQuotes::Every;
         m_trailing = m_trailing && hasTrailingSeparator(line);
     }
 }
@@ -119,7 +138,8 @@ bool HabitScan::settled() const
 FileHabits HabitScan::habits() const
 {
     const bool separated = m_layout == linelayout::Layout::Separated;
-    return {m_mark, m_validUtf8 && (m_multiByte || m_mark), separated && m_anyLine && m_quoted,
+    const bool quoted = separated && m_anyLine && m_quoted;
+    return {m_mark, m_validUtf8 && (m_multiByte || m_mark), quoted, quoted && m_everyFieldQuoted,
             separated && m_anyLine && m_trailing};
 }
 

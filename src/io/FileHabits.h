@@ -16,7 +16,9 @@ inline constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 struct FileHabits {
     bool byteOrderMark = false;     // the file starts with the UTF-8 byte-order mark
     bool utf8 = false;              // valid UTF-8 throughout, with a character of several bytes or the mark
-    bool quoted = false;            // separated: every field of every line is enclosed in double quotes
+    bool quoted = false;            // separated: a field is enclosed in double quotes on every line,
+                                    // and no field holds a quote but as its enclosing ones
+    bool everyFieldQuoted = false;  // separated: quoted, and every field of every line so
     bool trailingSeparator = false; // separated: every line holds one field too many, and it is empty
     bool operator==(const FileHabits &other) const = default;
 };
@@ -41,6 +43,7 @@ private:
     bool m_validUtf8 = true;
     bool m_multiByte = false;
     bool m_quoted = true;
+    bool m_everyFieldQuoted = true;
     bool m_trailing = true;
 };
 
@@ -48,11 +51,18 @@ private:
 QByteArrayView withoutMark(QByteArrayView line);
 // A separated line of 106 fields whose last is empty: one ";" after the 105th field.
 bool hasTrailingSeparator(QByteArrayView line);
-// Whether every field of a separated line is enclosed in double quotes, with a quote inside doubled
-// (""). An empty field after a final ";" is no field the writer meant and needs none.
-bool isQuotedLine(QByteArrayView line);
-// Appends a quoted line (see isQuotedLine) to `out` with every field's enclosing quotes taken off and
-// each "" inside read as one ".
+// How the fields of a separated line use double quotes. A field is quoted when it starts and ends with
+// a quote and each quote inside is doubled (""), as spreadsheets write texts; bare when it holds no
+// quote. An empty field after a final ";" is no field the writer meant and counts as neither.
+enum class LineQuotes : quint8 {
+    None,  // every field bare
+    Some,  // quoted and bare fields
+    Every, // every field quoted
+    Stray, // a field holds a quote and is not quoted: the quotes are part of the values
+};
+LineQuotes lineQuotes(QByteArrayView line);
+// Appends a separated line whose fields are quoted or bare to `out`, each quoted field's enclosing
+// quotes taken off and each "" inside read as one "; bare fields as they stand.
 void appendUnquoted(QByteArrayView line, QByteArray &out);
 
 } // namespace declaration

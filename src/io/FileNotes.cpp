@@ -10,6 +10,9 @@ FileNote fileNote(FileNote::Kind kind, linelayout::Layout layout)
                 QStringLiteral("Se dejó fuera la marca de orden de bytes (BOM) del comienzo del archivo")};
     case FileNote::Kind::Quotes:
         return {kind, QStringLiteral("Se quitaron las comillas que encerraban cada campo")};
+    case FileNote::Kind::SomeQuotes:
+        return {kind, QStringLiteral("Se quitaron las comillas que encerraban algunos campos; los demás no "
+                                     "traían comillas y se leyeron tal cual")};
     case FileNote::Kind::TrailingSeparator:
         return {kind, QStringLiteral("Cada línea terminaba con un \";\" de más, que no se lee como campo ni "
                                      "se escribe")};

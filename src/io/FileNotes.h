@@ -12,6 +12,7 @@ struct FileNote {
         Utf8,              // read as UTF-8 and converted to Windows-1252
         ByteOrderMark,     // the UTF-8 byte-order mark at the start of the file left out
         Quotes,            // every field was enclosed in double quotes, taken off
+        SomeQuotes,        // some fields were enclosed in double quotes, taken off; the others had none
         TrailingSeparator, // every line ended with one ";" too many, which is not written back
         OtherLayout,       // read in the layout other than the one chosen, at the clerk's word
         ColumnSlip,        // the values of a stretch of fields stand a column or two away on many lines

@@ -34,7 +34,8 @@ QByteArray accepted(int position, linelayout::Layout layout, QStringView typed)
     case FieldKind::Text:
         if (text.size() > field.size)
             throw AppError(
-                QStringLiteral("«%1» no cabe en %2, de %3 caracteres").arg(typed, caption).arg(field.size));
+                QStringLiteral("«%1» no cabe en %2, de %3")
+                    .arg(typed, caption, regional::counted(field.size, u"carácter", u"caracteres")));
         for (const char refused : linelayout::refusedInText(layout)) {
             if (text.contains(refused))
                 throw AppError(

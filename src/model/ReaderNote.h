@@ -24,6 +24,13 @@ struct ReaderNote {
     };
     static constexpr qsizetype kKeptText = 48;
 
+    // A text longer than its field, stored cut to the field's size.
+    struct TooLong {
+        int position = 0;
+        QByteArray text;      // what the file held, cut to kKeptText characters
+        qsizetype length = 0; // its whole length in characters
+    };
+
     struct Lacking {
         int position = 0;
         QString characters; // each once, in the order met; every one of them became "?"
@@ -33,8 +40,12 @@ struct ReaderNote {
     qint64 seen = 0;                    // the line's length or its count of fields
     std::vector<Unreadable> unreadable; // in position order
     std::vector<Lacking> lacking;       // in position order
+    std::vector<TooLong> tooLong;       // in position order
 
-    bool isEmpty() const { return shape == Shape::Right && unreadable.empty() && lacking.empty(); }
+    bool isEmpty() const
+    {
+        return shape == Shape::Right && unreadable.empty() && lacking.empty() && tooLong.empty();
+    }
     // The field's unreadable text, null when the field has none.
     const Unreadable *unreadableAt(int position) const
     {
@@ -53,6 +64,20 @@ struct ReaderNote {
         }
         return nullptr;
     }
+    // The field's text that was cut to its size, null when the field's text fitted.
+    const TooLong *tooLongAt(int position) const
+    {
+        for (const TooLong &entry : tooLong) {
+            if (entry.position == position)
+                return &entry;
+        }
+        return nullptr;
+    }
+    // Whether the note says anything of the field.
+    bool hasField(int position) const
+    {
+        return unreadableAt(position) || lackingAt(position) || tooLongAt(position);
+    }
     // Drops what the note says of each field for whose position `drop` answers true; answers
     // whether anything went.
     template <class Drop> bool dropFields(Drop drop)
@@ -61,6 +86,8 @@ struct ReaderNote {
             std::erase_if(unreadable, [&drop](const Unreadable &entry) { return drop(entry.position); });
         const auto lackingGone =
             std::erase_if(lacking, [&drop](const Lacking &entry) { return drop(entry.position); });
-        return unreadableGone + lackingGone > 0;
+        const auto tooLongGone =
+            std::erase_if(tooLong, [&drop](const TooLong &entry) { return drop(entry.position); });
+        return unreadableGone + lackingGone + tooLongGone > 0;
     }
 };

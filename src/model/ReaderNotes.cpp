@@ -18,6 +18,14 @@ int ReaderNotes::unreadableCount() const
     return int(count);
 }
 
+int ReaderNotes::tooLongCount() const
+{
+    std::size_t count = 0;
+    for (const auto &[row, note] : m_notes)
+        count += note.tooLong.size();
+    return int(count);
+}
+
 void ReaderNotes::set(const char *row, ReaderNote note)
 {
     if (note.isEmpty())

@@ -22,6 +22,8 @@ public:
     const ReaderNote *find(const char *row) const;
     // The unreadable texts of every note, in all.
     int unreadableCount() const;
+    // The texts cut to their fields' size, in all.
+    int tooLongCount() const;
     // Gives the row the note; an empty one takes its note away.
     void set(const char *row, ReaderNote note);
     // Drops what the row's note says of `fields` and, when `shape`, of the line's shape; answers the

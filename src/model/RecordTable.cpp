@@ -775,8 +775,7 @@ bool RecordTable::hasNoteOn(int row, int position) const
     const ReaderNote *note = readerNote(row);
     if (!note)
         return false;
-    return position == catalogue::kLinea ? note->shape != ReaderNote::Shape::Right
-                                         : note->unreadableAt(position) || note->lackingAt(position);
+    return position == catalogue::kLinea ? note->shape != ReaderNote::Shape::Right : note->hasField(position);
 }
 
 void RecordTable::setReaderNote(int row, ReaderNote note)

@@ -162,7 +162,10 @@ public:
     const ReaderNote *readerNote(int row) const { return m_notes.find(rowBytes(row)); }
     // The number fields of every row whose text the reader could not read, in all.
     int unreadableCount() const { return m_notes.unreadableCount(); }
-    // Whether the row's note speaks of the cell: a field's unreadable text, the shape at `Linea`.
+    // The texts of every row that the reader cut to their field's size, in all.
+    int tooLongCount() const { return m_notes.tooLongCount(); }
+    // Whether the row's note speaks of the cell: a field's unreadable, lacking or cut text, the shape
+    // at `Linea`.
     bool hasNoteOn(int row, int position) const;
     // Gives a stored row the note (an empty one takes it away), without a signal: the reader's.
     void setReaderNote(int row, ReaderNote note);

@@ -55,7 +55,8 @@ std::size_t TableChange::memoryBytes() const
     std::size_t notes = m_notes.capacity() * sizeof(ReaderNote);
     for (const ReaderNote &note : m_notes)
         notes += note.unreadable.capacity() * sizeof(ReaderNote::Unreadable)
-                 + note.lacking.capacity() * sizeof(ReaderNote::Lacking);
+                 + note.lacking.capacity() * sizeof(ReaderNote::Lacking)
+                 + note.tooLong.capacity() * sizeof(ReaderNote::TooLong);
     return m_steps.capacity() * sizeof(Step) + std::size_t(m_bytes.capacity()) + notes;
 }
 

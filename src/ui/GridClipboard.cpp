@@ -4,6 +4,7 @@
 #include "model/RecordTable.h"
 #include "util/AppError.h"
 #include "util/Cp1252.h"
+#include "util/Regional.h"
 
 #include <QStringList>
 
@@ -97,10 +98,9 @@ std::vector<cellentry::CellValue> pasted(linelayout::Layout layout, const QStrin
     const int first = shownPlace(shown, row);
     if (first < 0 || first + block.size() > qsizetype(shown.size())
         || column + width > RecordTable::fieldCount())
-        throw AppError(QStringLiteral("No se pegó nada: lo copiado (%1 líneas de %2 campos) no cabe desde la "
-                                      "línea %3, %4")
-                           .arg(block.size())
-                           .arg(width)
+        throw AppError(QStringLiteral("No se pegó nada: lo copiado (%1 de %2) no cabe desde la línea %3, %4")
+                           .arg(regional::counted(block.size(), u"línea", u"líneas"),
+                                regional::counted(width, u"campo", u"campos"))
                            .arg(row + 1)
                            .arg(catalogue::caption(std::max(column, 0))));
     for (int line = 0; line < block.size(); ++line) {

@@ -4,14 +4,11 @@
 #include "model/RecordTable.h"
 #include "util/Regional.h"
 
-namespace {
+#include <QPainter>
 
-QString counted(int number, const QString &one, const QString &many)
-{
-    return regional::locale().toString(number) + QLatin1Char(' ') + (number == 1 ? one : many);
-}
+#include <algorithm>
 
-} // namespace
+using regional::counted;
 
 ObservationStatus::ObservationStatus(const RecordTable &table, const Observations &observations,
                                      QWidget *parent)
@@ -49,7 +46,36 @@ void ObservationStatus::refresh()
                        ? counted(m_table.rowCount(), QStringLiteral("línea"), QStringLiteral("líneas"))
                              + QStringLiteral(" · revisando...")
                        : summary(m_table.rowCount(), m_observations.count(), m_observations.lineCount());
+    m_counts = text;
     for (const FileNote &note : m_fileNotes)
         text += QStringLiteral(" · ") + note.text;
     setText(text);
+    setToolTip(m_fileNotes.isEmpty() ? QString() : text);
+    updateGeometry();
+}
+
+QSize ObservationStatus::sizeHint() const
+{
+    // The counts whole, and room for the start of the notes.
+    constexpr int kNoteCharacters = 40;
+    const QMargins margins = contentsMargins();
+    const QFontMetrics metrics = fontMetrics();
+    const int counts = metrics.horizontalAdvance(m_counts);
+    const int wanted =
+        std::min(metrics.horizontalAdvance(text()), counts + kNoteCharacters * metrics.averageCharWidth());
+    return {wanted + margins.left() + margins.right(), QLabel::sizeHint().height()};
+}
+
+QSize ObservationStatus::minimumSizeHint() const
+{
+    return {contentsMargins().left() + contentsMargins().right(), QLabel::minimumSizeHint().height()};
+}
+
+void ObservationStatus::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(area, alignment().toInt(),
+                     fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
 }

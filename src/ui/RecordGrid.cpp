@@ -336,6 +336,45 @@ void RecordGrid::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
+QModelIndex RecordGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if (!modifiers.testFlag(Qt::ControlModifier) || !current.isValid())
+        return QTableView::moveCursor(cursorAction, modifiers);
+    const QAbstractItemModel &shown = *model();
+    switch (cursorAction) {
+    case MoveUp:
+        return shown.index(0, current.column());
+    case MoveDown:
+        return shown.index(shown.rowCount() - 1, current.column());
+    case MoveLeft:
+        return shown.index(current.row(), 0);
+    case MoveRight:
+        return shown.index(current.row(), shown.columnCount() - 1);
+    default:
+        return QTableView::moveCursor(cursorAction, modifiers);
+    }
+}
+
+QItemSelectionModel::SelectionFlags RecordGrid::selectionCommand(const QModelIndex &index,
+                                                                 const QEvent *event) const
+{
+    // Qt moves the cursor alone on Ctrl with a moving key, leaving the old cell selected: Ctrl+C
+    // would then copy a cell the clerk no longer sees.
+    if (event && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        const bool moves = key->key() == Qt::Key_Home || key->key() == Qt::Key_End || key->key() == Qt::Key_Up
+                           || key->key() == Qt::Key_Down || key->key() == Qt::Key_Left
+                           || key->key() == Qt::Key_Right || key->key() == Qt::Key_PageUp
+                           || key->key() == Qt::Key_PageDown;
+        if (moves && key->modifiers().testFlag(Qt::ControlModifier)) {
+            return key->modifiers().testFlag(Qt::ShiftModifier) ? QItemSelectionModel::SelectCurrent
+                                                                : QItemSelectionModel::ClearAndSelect;
+        }
+    }
+    return QTableView::selectionCommand(index, event);
+}
+
 void RecordGrid::showEvent(QShowEvent *event)
 {
     QTableView::showEvent(event);

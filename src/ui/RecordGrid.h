@@ -11,7 +11,9 @@ class RecordTableModel;
 // grid scrolls sideways (a second view laid over the first column, sharing the model, the
 // selection and the kind of cell editor), the catalogue's column widths scaled to the font at hand,
 // and in-place editing. Shift+F10 asks for the pop-up menu as the Menu key does;
-// F8 and Shift+F8 go to the next and previous cell with an observation.
+// F8 and Shift+F8 go to the next and previous cell with an observation. As in a spreadsheet,
+// Ctrl+arrows go to the first or last line or column, and every key that moves the cursor moves the
+// selection with it, Ctrl+Home and Ctrl+arrows too; with Shift it extends the selection.
 // The grid's current row follows the table's current row and moves it, and is in view whenever the
 // grid is shown or resized and after every move of the table. Enter stores the pending line; a
 // value the field refuses keeps the cell where it is.
@@ -57,6 +59,9 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     void keyPressEvent(QKeyEvent *event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void updateGeometries() override;

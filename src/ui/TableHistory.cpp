@@ -3,6 +3,7 @@
 #include "model/FieldCatalogue.h"
 #include "model/RecordTable.h"
 #include "model/TableChange.h"
+#include "util/Regional.h"
 
 #include <QScopedValueRollback>
 #include <QUndoCommand>
@@ -138,12 +139,17 @@ void TableHistory::redo()
     m_stack.redo();
 }
 
+int TableHistory::lineCount(const TableChange &change)
+{
+    return change.changedRowCount() + change.addedRowCount() + change.removedRowCount();
+}
+
 QString TableHistory::whereText(const TableChange &change)
 {
-    const int rows = change.changedRowCount() + change.addedRowCount() + change.removedRowCount();
+    const int rows = lineCount(change);
     if (rows <= 1)
         return QStringLiteral("en la línea %1").arg(change.firstRow() + 1);
-    return QStringLiteral("en %1 líneas").arg(rows);
+    return QStringLiteral("en %1").arg(regional::counted(rows, u"línea", u"líneas"));
 }
 
 void TableHistory::stepped(int row, int position)

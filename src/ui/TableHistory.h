@@ -57,6 +57,8 @@ public:
 
     // What a change touched, for a step's name: "en la línea 5" or "en 300 líneas".
     static QString whereText(const TableChange &change);
+    // The lines a change touched: changed, added or removed.
+    static int lineCount(const TableChange &change);
 
     // Marks a command's run: what changes meanwhile becomes one step, named when the command ends
     // (or by its text when it stops half-way).

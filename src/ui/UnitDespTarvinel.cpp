@@ -71,6 +71,8 @@ QString textFileFolder()
 // "300 líneas cambiadas", the number with the regional separator.
 QString linesChanged(int count)
 {
+    if (count == 0)
+        return QStringLiteral("ninguna línea cambió");
     return count == 1 ? QStringLiteral("1 línea cambiada")
                       : QStringLiteral("%1 líneas cambiadas").arg(regional::locale().toString(count));
 }
@@ -244,13 +246,16 @@ void TFrmTarvinel::buildControls()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    // The entries the clerks know first, then the later ones in their groups.
     PopupMenu1->addActions({modificar, eliminar, agregar});
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(buscar);
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({deshacer, rehacer});
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({copiar, pegar, reemplazar});
     PopupMenu1->addSeparator();
-    PopupMenu1->addActions({buscar, observaciones, descartar, m_realinear});
+    PopupMenu1->addActions({observaciones, descartar, m_realinear});
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({corregir, corregirTodas});
     PopupMenu1->addSeparator();
@@ -431,6 +436,13 @@ QString TFrmTarvinel::remainingObservationsQuestion() const
                                  : QStringLiteral("%1 valores que el archivo traía no se pudieron leer y se "
                                                   "grabarán como 0. ")
                                        .arg(locale.toString(unreadable)));
+    if (const int cut = m_table.tooLongCount(); cut > 0)
+        text +=
+            (cut == 1 ? QStringLiteral("1 texto que el archivo traía no cabía en su campo y se grabará "
+                                       "cortado. ")
+                      : QStringLiteral("%1 textos que el archivo traía no cabían en su campo y se grabarán "
+                                       "cortados. ")
+                            .arg(locale.toString(cut)));
     return text + QStringLiteral("¿Crear el archivo igual?");
 }
 
@@ -557,19 +569,26 @@ void TFrmTarvinel::Observaciones1Click()
 void TFrmTarvinel::SpeedButton9Click()
 {
     TFrmModMasiva massive(m_table, m_lines->shownRows(), this);
-    platform::current().showModal(massive);
+    const bool accepted = platform::current().showModal(massive) == QDialog::Accepted;
     const QString option = massive.RadioGroup1->items().value(massive.RadioGroup1->itemIndex());
-    m_history->record([&option](const TableChange &change) {
-        return QStringLiteral("Modificación masiva: %1 %2").arg(option, TableHistory::whereText(change));
+    QString where;
+    m_history->record([&option, &where](const TableChange &change) {
+        where = TableHistory::whereText(change);
+        return QStringLiteral("Modificación masiva: %1 %2").arg(option, where);
     });
+    if (accepted && !option.isEmpty())
+        tell(QStringLiteral("Masiva: %1 %2").arg(option, where.isEmpty() ? linesChanged(0) : where));
 }
 
 void TFrmTarvinel::SpeedButton11Click()
 {
     tableops::assignSecondContracts(m_table);
-    m_history->record([](const TableChange &change) {
+    int lines = 0;
+    m_history->record([&lines](const TableChange &change) {
+        lines = TableHistory::lineCount(change);
         return QStringLiteral("Segundos contratos %1").arg(TableHistory::whereText(change));
     });
+    tell(QStringLiteral("2° Contra.: %1").arg(linesChanged(lines)));
 }
 
 void TFrmTarvinel::Deshacer1Click()
@@ -640,24 +659,30 @@ void TFrmTarvinel::Realinear1Click()
     QStringList question{slips::noteText(*m_slip), slips::exampleText(*m_slip)};
     if (const QString dropped = slips::droppedText(*m_slip); !dropped.isEmpty())
         question.append(dropped);
-    question.append(QStringLiteral("¿Realinear %1 líneas?").arg(m_slip->rows.size()));
+    question.append(QStringLiteral("¿Realinear %1?")
+                        .arg(regional::counted(qint64(m_slip->rows.size()), u"línea", u"líneas")));
     if (!boxes::question(this, question.join(QLatin1Char('\n'))))
         return;
     const slips::SlipFinding finding = *m_slip;
     forgetSlip();
     slips::realign(m_table, finding);
-    m_history->record([](const TableChange &change) {
+    int lines = 0;
+    m_history->record([&lines](const TableChange &change) {
+        lines = TableHistory::lineCount(change);
         return QStringLiteral("Realinear %1").arg(TableHistory::whereText(change));
     });
+    tell(QStringLiteral("Realinear: %1").arg(linesChanged(lines)));
 }
 
 void TFrmTarvinel::dismissNote(int row, int position)
 {
-    if (!m_table.dismissNote(row, position))
+    if (!m_table.dismissNote(row, position)) {
+        tell(QStringLiteral("Descartar observación: nada que descartar"));
         return;
-    m_history->record(QStringLiteral("Descartar observación de %1 en la línea %2")
-                          .arg(catalogue::caption(position))
-                          .arg(row + 1));
+    }
+    const QString where = QStringLiteral("%1 en la línea %2").arg(catalogue::caption(position)).arg(row + 1);
+    m_history->record(QStringLiteral("Descartar observación de %1").arg(where));
+    tell(QStringLiteral("Descartar observación: %1").arg(where));
 }
 
 void TFrmTarvinel::tell(const QString &text)

@@ -2,7 +2,6 @@
 
 #include "io/LayoutDetection.h"
 #include "platform/ActionGuard.h"
-#include "platform/Boxes.h"
 #include "platform/Platform.h"
 #include "ui/UnitDespTarvinel.h"
 #include "ui/widgets/DialogKit.h"
@@ -86,19 +85,23 @@ void TFrmSeleccionar::BitBtn1Click()
     if (path.isEmpty())
         return;
 
-    // A file that plainly has the other layout would load as nonsense: the clerk may read it so, and
-    // it is then written back in that layout, as if it had been chosen here.
+    // A file that plainly has the other layout would load as nonsense, and be written back so: Enter
+    // reads it in the layout it has, as if that had been chosen here; Cancel reads nothing.
     FileNotes notes;
     const std::optional<linelayout::Layout> plain = declaration::plainLayout(path);
     if (plain && *plain != layout()) {
         const QString name = *plain == linelayout::Layout::Fixed ? QStringLiteral("105 Campos por Posición")
                                                                  : QStringLiteral("105 Campos por Separador");
-        if (boxes::question(this, QStringLiteral("El archivo parece estar en el formato %1. ¿Leerlo en ese "
-                                                 "formato?")
-                                      .arg(name))) {
-            RadioGroup1->setItemIndex(*plain == linelayout::Layout::Fixed ? 0 : 1);
-            notes.append(fileNote(FileNote::Kind::OtherLayout, *plain));
-        }
+        const platform::MessageRequest question{
+            QStringLiteral("Atención"),
+            QStringLiteral("El archivo parece estar en el formato %1. ¿Leerlo en ese formato?\n"
+                           "Cancelar vuelve a la elección del formato sin leerlo.")
+                .arg(name),
+            platform::Icon::Question, true, platform::Answer::Ok};
+        if (platform::current().message(this, question) != platform::Answer::Ok)
+            return;
+        RadioGroup1->setItemIndex(*plain == linelayout::Layout::Fixed ? 0 : 1);
+        notes.append(fileNote(FileNote::Kind::OtherLayout, *plain));
     }
 
     // Created for this load and destroyed with its record table when it closes; an unreadable file

@@ -248,6 +248,14 @@ QLocale locale()
     return QLocale();
 }
 
+QString counted(qint64 count, QStringView one, QStringView many)
+{
+    QString text = locale().toString(count);
+    text += QLatin1Char(' ');
+    text += count == 1 ? one : many;
+    return text;
+}
+
 void setLocale(const QLocale &locale)
 {
     QLocale::setDefault(locale);

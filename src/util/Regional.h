@@ -44,6 +44,9 @@ bool regionalNumber(QByteArrayView text, double &value);
 // one to three ("1.059.396" under es_CL); "3.2" or "1059396.0" there are refused, as is the empty text.
 std::optional<double> regionalNumber(QByteArrayView text);
 
+// A count and its noun, the count with the regional thousands separator: "1 línea", "2.000 líneas".
+QString counted(qint64 count, QStringView one, QStringView many);
+
 // The short-date format with day and month of two digits and a four-digit year, e.g. "dd-MM-yyyy".
 QString shortDateFormat();
 // The separator between the parts of a short date.

@@ -104,7 +104,7 @@ void TestCertainFixes::eachRule()
     QVERIFY(fix);
     QCOMPARE(int(fix->kind), kind);
     QCOMPARE(servicechecks::fixText(*fix), written);
-    QVERIFY(reason.endsWith(QStringLiteral("Corregir escribe \"%1\"").arg(written)));
+    QVERIFY(reason.endsWith(QStringLiteral("Corregir escribe «%1»").arg(written)));
 
     QCOMPARE(certainfixes::apply(table, observations, {{0, position}}), 1);
     QCOMPARE(cp1252::toUnicode(table.textAt(0, position)), written);

@@ -169,12 +169,14 @@ void TestObservations::listFileBytes()
     QBuffer file;
     file.open(QIODevice::WriteOnly);
     observationlist::write(m_table, observations, file);
-    QCOMPARE(file.data(),
-             QByteArray("N\xB0;Campo;Nombre;Valor;Observaci\xF3n\r\n"
-                        "2;6;sexo;X;Debe ser M o F, no \"X\"\r\n"
-                        "3;9;remu_desde;01,024;Debe ser un periodo mmaaaa (mes 01 a 12, a\xF1o "
-                        "1980 a "
-                        + QByteArray::number(QDate::currentDate().year() + 1) + "), no \"01,024\"\r\n"));
+    QCOMPARE(file.data(), QByteArray("N\xB0;Campo;Nombre;Valor;Observaci\xF3n\r\n"
+                                     "2;6;sexo;X;Debe ser M o F, no \xAB"
+                                     "X\xBB\r\n"
+                                     "3;9;remu_desde;01,024;Debe ser un periodo mmaaaa (mes 01 a 12, a\xF1o "
+                                     "1980 a "
+                                     + QByteArray::number(QDate::currentDate().year() + 1)
+                                     + "), no \xAB"
+                                       "01,024\xBB\r\n"));
 
     // What the load did to the file comes first, a ";" in it written as ",".
     QBuffer withNotes;
@@ -259,7 +261,7 @@ void TestObservations::readerNotesShowAsObservations()
              u"La línea traía 860 caracteres, no 861: los campos después de lo que falta o sobra pueden "
              u"estar en otras columnas");
     QCOMPARE(observations.reason(1, kDiasTrab),
-             u"El archivo traía \"5 \", que no se lee como número: quedó 00");
+             u"El archivo traía «5 », que no se lee como número: quedó 00");
 }
 
 // A note stays with its row until what it says of gets another value.

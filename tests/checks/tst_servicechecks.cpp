@@ -122,7 +122,7 @@ void TestServiceChecks::reasons_data()
     QTest::addRow("check character") << QByteArray("dv") << QByteArray("K")
                                      << QStringLiteral("El dígito verificador de 12345678 es 5, no K");
     QTest::addRow("code") << QByteArray("tipo_pago") << QByteArray("05")
-                          << QStringLiteral("\"05\" no es un código de la tabla TipoPago");
+                          << QStringLiteral("«05» no es un código de la tabla TipoPago");
     QTest::addRow("negative amount")
         << QByteArray("impo_afp") << QByteArray("-100")
         << QStringLiteral("-100 es negativo: el formato por posición lo escribe 0000-100, que se lee como 0");
@@ -130,15 +130,15 @@ void TestServiceChecks::reasons_data()
                            << QByteArray("AG\xC3\x9C"
                                          "ERO")
                            << QStringLiteral(
-                                  "\"AGÃœERO\" trae un carácter escrito en UTF-8: debe ser \"AGÜERO\". "
-                                  "Corregir escribe \"AGÜERO\"");
+                                  "«AGÃœERO» trae un carácter escrito en UTF-8: debe ser «AGÜERO». "
+                                  "Corregir escribe «AGÜERO»");
     // As the fixed-position layout reads it, padded to the field's width.
     QTest::addRow("utf-8 padded") << QByteArray("ape_pat")
                                   << QByteArray("PE\xC3\x91"
                                                 "A                         ")
                                   << QStringLiteral(
-                                         "\"PEÃ‘A\" trae un carácter escrito en UTF-8: debe ser \"PEÑA\". "
-                                         "Corregir escribe \"PEÑA\"");
+                                         "«PEÃ‘A» trae un carácter escrito en UTF-8: debe ser «PEÑA». "
+                                         "Corregir escribe «PEÑA»");
 }
 
 void TestServiceChecks::reasons()

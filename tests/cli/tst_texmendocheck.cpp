@@ -122,7 +122,7 @@ void TestTexmendoCheck::run_data()
                             << "texmendo-check: {folder}: es una carpeta, no un archivo\n";
     QTest::addRow("stopped load") << "--cfg {cfg} {nacion}" << es << 2 << none
                                   << "texmendo-check: {nacion}: no se pudo leer: Invalid value for field "
-                                     "'nacion'. Línea 3: el campo 7 trae \"x\"\n";
+                                     "'nacion'. Línea 3: el campo 7 trae «x»\n";
     QTest::addRow("several files") << "--cfg {cfg} {faults} {missing} {clean}" << es << 2 << faults + clean
                                    << "texmendo-check: {missing}: no existe\n";
     QTest::addRow("several files, options after")
@@ -133,7 +133,7 @@ void TestTexmendoCheck::run_data()
     QTest::addRow("fixed read as separated")
         << "--layout separated --cfg {cfg} {clean}" << es << 2 << none
         << "texmendo-check: {clean}: no se pudo leer: Invalid value for field 'nacion'. Línea 1: el campo 7 "
-           "trae \"000123456785PEREZ                       …\"\n";
+           "trae «000123456785PEREZ                       …»\n";
     QTest::addRow("fixed named") << "--layout fixed --cfg {cfg} {clean}" << es << 0 << clean << none;
     QTest::addRow("numbers of es_CL under es_CL")
         << "--layout separated --cfg {cfg} {separated_es_CL}" << es << 1

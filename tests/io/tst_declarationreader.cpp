@@ -1,3 +1,5 @@
+#include "checks/CodeTables.h"
+#include "checks/ServiceChecks.h"
 #include "io/DeclarationReader.h"
 #include "io/FileHabits.h"
 #include "model/RecordTable.h"
@@ -147,7 +149,8 @@ private Q_SLOTS:
     void utf8PaddedByBytes();
     void lackingCharacter_data();
     void lackingCharacter();
-    void oneUnquotedField();
+    void textsLongerThanTheirField_data();
+    void textsLongerThanTheirField();
     void numbersRowsAndResetsOnce();
     void longRestReadOnce();
     void pathOverload();
@@ -478,7 +481,7 @@ void TestDeclarationReader::nacionStop_data()
 
     QTest::addRow("letter in nacion on line 3")
         << QByteArray("nacion_letter_line_3.txt") << int(Layout::Fixed) << 2
-        << u"Línea 3: el campo 7 trae \"x\""_s;
+        << u"Línea 3: el campo 7 trae «x»"_s;
     QTest::addRow("line of 103 characters")
         << QByteArray("short_line_103.txt") << int(Layout::Fixed) << 0 << u"Línea 1: el campo 7 está vacío"_s;
     QTest::addRow("empty line between lines")
@@ -486,10 +489,10 @@ void TestDeclarationReader::nacionStop_data()
     // The whole line is the field: what the box shows of it is cut.
     QTest::addRow("fixed file read as separator")
         << QByteArray("canonical_fixed_es_CL.txt") << int(Layout::Separated) << 0
-        << u"Línea 1: el campo 7 trae \"000123456785MUÑOZ                       …\""_s;
+        << u"Línea 1: el campo 7 trae «000123456785MUÑOZ                       …»"_s;
     QTest::addRow("nacion beyond 32 bits on line 2")
         << QByteArray("separated_nacion_beyond_32_bits.txt") << int(Layout::Separated) << 1
-        << u"Línea 2: el campo 7 trae \"99999999999\""_s;
+        << u"Línea 2: el campo 7 trae «99999999999»"_s;
 }
 
 void TestDeclarationReader::nacionStop()
@@ -698,11 +701,34 @@ void TestDeclarationReader::writerHabits_data()
                                    return asciiOf(line.left(104)) + utf8Of(line.mid(104));
                                });
     QTest::addRow("fixed, UTF-8 and cp1252 lines") << f << mixed << mixed << QList<int>{};
+    // Texts quoted as spreadsheets write them, numbers bare; `first` lines every field quoted.
+    const auto textsQuoted = [](const QByteArray &line) {
+        QByteArrayList fields = line.split(';');
+        for (int n = 1; n <= int(fields.size()); ++n) {
+            if (catalogue::field(n).kind == FieldKind::Text)
+                fields[n - 1] = '"' + QByteArray(fields[n - 1]).replace('"', "\"\"") + '"';
+        }
+        return fields.join(';');
+    };
+    const int someQuotes = int(FileNote::Kind::SomeQuotes);
     const QByteArray withQuote = eachLine(separated, [](const QByteArray &line) {
         return line.startsWith("12345678;") ? withSeparatedField(line, 3, "O\"HIGGINS") : line;
     });
     QTest::addRow("separated, every field quoted, one quote inside")
         << s << eachLine(withQuote, quotedLine) << withQuote << QList<int>{quotes};
+    QTest::addRow("separated, texts quoted, numbers bare")
+        << s << eachLine(withQuote, textsQuoted) << withQuote << QList<int>{someQuotes};
+    int lineNumber = 0;
+    const QByteArray quotedFirst = eachLine(withQuote, [&](const QByteArray &line) {
+        return ++lineNumber == 1 ? quotedLine(line) : textsQuoted(line);
+    });
+    QTest::addRow("separated, one line every field quoted, the others texts")
+        << s << quotedFirst << withQuote << QList<int>{someQuotes};
+    // A quote that does not enclose its field is a character of it, and so are all the others.
+    const QByteArray strayQuote = eachLine(eachLine(separated, textsQuoted), [](const QByteArray &line) {
+        return line.startsWith("12345678;") ? withSeparatedField(line, 37, "PESADO \"A\"") : line;
+    });
+    QTest::addRow("separated, a quote inside a bare field") << s << strayQuote << strayQuote << QList<int>{};
     QTest::addRow("separated, final ; on every line")
         << s << eachLine(separated, finalSeparator) << separated << QList<int>{trailing};
     QTest::addRow("separated, all at once")
@@ -832,20 +858,48 @@ void TestDeclarationReader::lackingCharacter()
 
 // One field without quotes, and the file is read as it stands: no number reads, every text keeps
 // its quotes.
-void TestDeclarationReader::oneUnquotedField()
+// A text longer than its field is stored cut, as it always was, and the note keeps what the file held.
+void TestDeclarationReader::textsLongerThanTheirField_data()
 {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("reason"); // empty: no note
+
+    QTest::addRow("False in a code of 2")
+        << 8 << QByteArray("False") << QByteArray("Fa")
+        << QStringLiteral("El archivo traía «False», 5 caracteres; el campo "
+                          "admite 2");
+    QTest::addRow("two characters in one") << 6 << QByteArray("MF") << QByteArray("M")
+                                           << QStringLiteral("El archivo traía «MF», 2 caracteres; el campo "
+                                                             "admite 1");
+    const QByteArray longName(60, 'N');
+    QTest::addRow("a name past what the note keeps")
+        << 3 << longName << longName.left(30)
+        << QStringLiteral("El archivo traía «%1…», 60 caracteres; el campo admite 30")
+               .arg(QString::fromLatin1(longName.left(ReaderNote::kKeptText)));
+    QTest::addRow("a name that fits") << 3 << QByteArray(30, 'N') << QByteArray(30, 'N') << QString();
+}
+
+void TestDeclarationReader::textsLongerThanTheirField()
+{
+    QFETCH(int, position);
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, reason);
+
     TestLocale regional("es_CL");
-    const QByteArray separated = firstLine("canonical_separated_es_CL.txt");
-    QByteArray line = quotedLine(separated);
-    line.replace(line.indexOf(";\"0\";"), 5, ";0;"); // nacion, which must read
     RecordTable table;
-    QBuffer buffer;
-    buffer.setData(line);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
-    QCOMPARE(kindsOf(declaration::read(buffer, Layout::Separated, table)), QList<int>{});
-    QCOMPARE(table.textAt(0, RecordTable::fieldIndex("rut")), QByteArray("0"));
-    QCOMPARE(table.textAt(0, RecordTable::fieldIndex("dv")), QByteArray("\""));
-    QVERIFY(table.readerNote(0)->unreadableAt(1));
+    readBytes(withSeparatedField(firstLine("canonical_separated_es_CL.txt"), position, text),
+              Layout::Separated, table);
+    QCOMPARE(table.textAt(0, position), stored);
+    const ReaderNote *note = table.readerNote(0);
+    QCOMPARE(note && note->tooLongAt(position), !reason.isEmpty());
+    QCOMPARE(table.tooLongCount(), reason.isEmpty() ? 0 : 1);
+    const QString given = servicechecks::reason(table, 0, position, CodeTables());
+    QCOMPARE(given.contains(reason), true);
+    if (!reason.isEmpty())
+        QVERIFY(table.hasNoteOn(0, position));
 }
 
 void TestDeclarationReader::numbersRowsAndResetsOnce()

@@ -479,7 +479,7 @@ void TestDeclarationWriter::splitLines()
     if (found) {
         QCOMPARE(found->row, 1);
         QCOMPARE(found->text, table.textAt(1, split));
-        QVERIFY(declaration::splitQuestion(*found).startsWith(QStringLiteral("La línea 2 tiene un \";\"")));
+        QVERIFY(declaration::splitQuestion(*found).startsWith(QStringLiteral("La línea 2 tiene un «;»")));
     }
 }
 

@@ -40,7 +40,7 @@ void TestCellEntry::accepted_data()
         << QByteArray("dv") << fixed << QStringLiteral("K") << QByteArray("K") << QString();
     QTest::addRow("text past the field's width")
         << QByteArray("dv") << fixed << QStringLiteral("KK") << QByteArray()
-        << QStringLiteral("«KK» no cabe en [2] DV, de 1 caracteres");
+        << QStringLiteral("«KK» no cabe en [2] DV, de 1 carácter");
     QTest::addRow("separator in the fixed layout")
         << QByteArray("ape_pat") << fixed << QStringLiteral("A;B") << QByteArray("A;B") << QString();
     QTest::addRow("separator in the separated layout")

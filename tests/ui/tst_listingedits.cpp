@@ -4,9 +4,11 @@
 #include "ui/RecordGrid.h"
 #include "ui/RecordTableModel.h"
 #include "ui/UnitDespTarvinel.h"
+#include "ui/UnitModMasiva.h"
 #include "ui/UnitReemplazar.h"
 #include "ui/editor/PageControl.h"
 #include "ui/editor/UnitDatosTarvinel.h"
+#include "ui/widgets/CodeComboBox.h"
 #include "ui/widgets/RadioGroup.h"
 #include "util/Cp1252.h"
 #include "util/ProgramInfo.h"
@@ -70,6 +72,9 @@ private Q_SLOTS:
     void paste_data();
     void paste();
     void copiesSelectedBlock();
+    void movingKeysMoveTheSelection_data();
+    void movingKeysMoveTheSelection();
+    void commandsSayWhatTheyDid();
     void statusShowsCurrentReason();
     void editorOpensOnObservedField();
 };
@@ -105,7 +110,7 @@ void TestListingEdits::replaceWithinField_data()
     QTest::addRow("nothing found") << QByteArray("ape_mat") << QStringLiteral("NADIE")
                                    << QStringLiteral("SOTO") << int(TFrmReemplazar::AllLines) << Cells()
                                    << QStringList{QString(), QString(), QString()}
-                                   << QStringLiteral("Reemplazar [4] Apellido Materno: 0 líneas cambiadas");
+                                   << QStringLiteral("Reemplazar [4] Apellido Materno: ninguna línea cambió");
 }
 
 // Only the lines chosen and holding the value change; undone, the file is as loaded.
@@ -193,7 +198,7 @@ void TestListingEdits::paste_data()
                                     << QStringLiteral("No se pegó nada: no hay nada copiado");
     QTest::addRow("a block past the last line")
         << QStringLiteral("A\nB\nC") << Cell{1, "ape_mat"} << Cells() << CellTexts()
-        << QStringLiteral("No se pegó nada: lo copiado (3 líneas de 1 campos) no cabe desde la línea 2, [4] "
+        << QStringLiteral("No se pegó nada: lo copiado (3 líneas de 1 campo) no cabe desde la línea 2, [4] "
                           "Apellido Materno");
 }
 
@@ -232,6 +237,57 @@ void TestListingEdits::copiesSelectedBlock()
     l.trigger(QStringLiteral("Copiar"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("PÉREZ\tMARÍA JOSÉ\n\tJUAN\n"));
     QCOMPARE(l.written(), l.loaded);
+}
+
+// Every key that moves the cursor takes the selection along, so that Ctrl+C copies the cell in view;
+// with Shift it extends the selection from where it stood.
+void TestListingEdits::movingKeysMoveTheSelection_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("copied");
+
+    const int ctrl = int(Qt::ControlModifier);
+    QTest::addRow("Ctrl+Home") << int(Qt::Key_Home) << ctrl << QStringLiteral("1\n");
+    QTest::addRow("Ctrl+Up") << int(Qt::Key_Up) << ctrl << QStringLiteral("MUÑOZ\n");
+    QTest::addRow("Ctrl+Left") << int(Qt::Key_Left) << ctrl << QStringLiteral("3\n");
+    QTest::addRow("Ctrl+Shift+Up") << int(Qt::Key_Up) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                   << QStringLiteral("MUÑOZ\nGONZÁLEZ\nPEÑA\n");
+    QTest::addRow("Page Up") << int(Qt::Key_PageUp) << 0 << QStringLiteral("MUÑOZ\n");
+}
+
+void TestListingEdits::movingKeysMoveTheSelection()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, copied);
+
+    Listing l;
+    l.grid()->showCell(2, RecordTable::fieldIndex("ape_pat"));
+    QTest::keyClick(l.grid(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    l.trigger(QStringLiteral("Copiar"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+// Each command that changes lines says in the status line what it did.
+void TestListingEdits::commandsSayWhatTheyDid()
+{
+    Listing l;
+    l.grid()->showCell(0, RecordTable::fieldIndex("impo_afp"));
+    l.trigger(QStringLiteral("Descartar observación"));
+    QCOMPARE(l.status(), QStringLiteral("Descartar observación: [27] Impo. afp en la línea 1"));
+
+    l.platform.onNextModal([](QDialog &d) {
+        auto &massive = static_cast<TFrmModMasiva &>(d);
+        massive.RadioGroup1->setItemIndex(0);
+        massive.CBox1->setCurrentIndex(1);
+        massive.BitBtn1->click();
+    });
+    l.click("SpeedButton9");
+    QVERIFY2(l.status().startsWith(QStringLiteral("Masiva: Tipo Pago en ")), qPrintable(l.status()));
+
+    l.click("SpeedButton11");
+    QVERIFY2(l.status().startsWith(QStringLiteral("2° Contra.: ")), qPrintable(l.status()));
 }
 
 void TestListingEdits::statusShowsCurrentReason()

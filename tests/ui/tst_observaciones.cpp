@@ -190,7 +190,7 @@ void TestObservaciones::fileNotesHeadTheList()
                             "de bytes (BOM) del comienzo del archivo · ")
                  + other.text);
     const QModelIndex paterno = grid()->model()->index(0, RecordTable::fieldIndex("ape_pat"));
-    QVERIFY(paterno.data(Qt::ToolTipRole).toString().contains(QStringLiteral("\"Ő\" (U+0150)")));
+    QVERIFY(paterno.data(Qt::ToolTipRole).toString().contains(QStringLiteral("«Ő» (U+0150)")));
 
     QStringList reasons;
     bool noteChosen = true;

@@ -270,6 +270,8 @@ void TestUnitDespTarvinel::gridMenu()
                                  QStringLiteral("Eliminar"),
                                  QStringLiteral("Agregar"),
                                  QStringLiteral("-"),
+                                 QStringLiteral("Buscar"),
+                                 QStringLiteral("-"),
                                  QStringLiteral("Deshacer"),
                                  QStringLiteral("Rehacer"),
                                  QStringLiteral("-"),
@@ -277,7 +279,6 @@ void TestUnitDespTarvinel::gridMenu()
                                  QStringLiteral("Pegar"),
                                  QStringLiteral("Reemplazar"),
                                  QStringLiteral("-"),
-                                 QStringLiteral("Buscar"),
                                  QStringLiteral("Observaciones"),
                                  QStringLiteral("Descartar observación"),
                                  QStringLiteral("Realinear"),
@@ -787,7 +788,7 @@ void TestUnitDespTarvinel::createFileAsksBeforeMisalignedLines()
     QCOMPARE(question.caption, QStringLiteral("Atención"));
     QCOMPARE(question.defaultAnswer, Answer::Cancel);
     QVERIFY2(question.text.startsWith(QStringLiteral("La línea 2 no tendría 861 caracteres: el campo [1] "
-                                                     "Rut tiene \"123456789012\" (12 caracteres) y su "
+                                                     "Rut tiene «123456789012» (12 caracteres) y su "
                                                      "ancho es 11")),
              qPrintable(question.text));
     QCOMPARE(l.platform.saveRequests.size(), answer == Answer::Ok ? 1 : 0);

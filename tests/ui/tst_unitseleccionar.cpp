@@ -205,7 +205,7 @@ void TestUnitSeleccionar::failureShowsErrorBox_data()
 
     QTest::addRow("nacion stop") << 0 << dataFile(QStringLiteral("nacion_letter_line_3.txt"))
                                  << QStringLiteral(
-                                        "Invalid value for field 'nacion'.\nLínea 3: el campo 7 trae \"x\".");
+                                        "Invalid value for field 'nacion'.\nLínea 3: el campo 7 trae «x».");
     QTest::addRow("a folder") << 0 << QStringLiteral(TEST_DATA_DIR)
                               << QStringLiteral("\"%1\" es una carpeta, no un archivo.")
                                      .arg(QDir::toNativeSeparators(QStringLiteral(TEST_DATA_DIR)));
@@ -253,9 +253,11 @@ void TestUnitSeleccionar::otherLayoutAsked_data()
     const QString fixed = dataFile(QStringLiteral("canonical_fixed_es_CL.txt"));
     const QString separated = dataFile(QStringLiteral("canonical_separated_es_CL.txt"));
     const QString toSeparated = QStringLiteral(
-        "El archivo parece estar en el formato 105 Campos por Separador. ¿Leerlo en ese formato?");
+        "El archivo parece estar en el formato 105 Campos por Separador. ¿Leerlo en ese formato?\n"
+        "Cancelar vuelve a la elección del formato sin leerlo.");
     const QString toFixed = QStringLiteral(
-        "El archivo parece estar en el formato 105 Campos por Posición. ¿Leerlo en ese formato?");
+        "El archivo parece estar en el formato 105 Campos por Posición. ¿Leerlo en ese formato?\n"
+        "Cancelar vuelve a la elección del formato sin leerlo.");
     QTest::addRow("separated file, fixed chosen, OK") << 0 << separated << true << toSeparated;
     QTest::addRow("separated file, fixed chosen, Cancel") << 0 << separated << false << toSeparated;
     QTest::addRow("fixed file, separated chosen, OK") << 1 << fixed << true << toFixed;
@@ -292,11 +294,12 @@ void TestUnitSeleccionar::otherLayoutAsked()
     QCOMPARE(asked.caption, QStringLiteral("Atención"));
     QCOMPARE(asked.icon, platform::Icon::Question);
     QVERIFY(asked.withCancel);
-    QCOMPARE(asked.defaultAnswer, Answer::Cancel);
+    // Enter reads the file in the layout that fits.
+    QCOMPARE(asked.defaultAnswer, Answer::Ok);
     if (!ok) {
-        // Read as chosen, the file stops at its first line.
+        // Nothing read, in neither layout: back in the format dialog as it was.
         QVERIFY(desktop.modalWindows.isEmpty());
-        QVERIFY(desktop.lastMessage().startsWith(QStringLiteral("Invalid value for field 'nacion'")));
+        QCOMPARE(desktop.messages.size(), 2);
         QCOMPARE(dialog.radioGroup()->itemIndex(), item);
         return;
     }
