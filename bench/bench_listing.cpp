@@ -126,17 +126,22 @@ void click(QWidget &window, const char *button, const char *step)
     report(step, timer.nsecsElapsed());
 }
 
-// Triggers the listing's command whose text is `text`, to its result painted.
+// Triggers the listing's command whose text is `text`, to the grid painted again.
 void trigger(QWidget &window, const QString &text, const char *step)
 {
     const QList<QAction *> actions = window.actions();
     const auto command =
         std::find_if(actions.begin(), actions.end(), [&](QAction *action) { return action->text() == text; });
+    QWidget *viewport = window.findChild<RecordGrid *>(QStringLiteral("DBGrid1"))->viewport();
+    PaintWatch watch;
+    viewport->installEventFilter(&watch);
     QElapsedTimer timer;
     timer.start();
     (*command)->trigger();
-    QCoreApplication::processEvents();
+    while (!watch.painted)
+        QCoreApplication::processEvents();
     report(step, timer.nsecsElapsed());
+    viewport->removeEventFilter(&watch);
 }
 
 } // namespace

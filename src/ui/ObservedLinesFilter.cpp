@@ -41,7 +41,7 @@ void ObservedLinesFilter::refilter()
     m_observations.checkPending();
     do {
         m_again = false;
-        invalidateRowsFilter();
+        invalidate();
     } while (m_again);
 }
 

@@ -183,6 +183,12 @@ void TestListingFilter::offShowsEveryLine()
     QCOMPARE(l.currentLine(), kFaulty[0]);
     QCOMPARE(l.grid()->currentIndex().row(), kFaulty[0]);
     QVERIFY(!l.window.findChild<QLabel *>(QStringLiteral("StatusFiltro"))->isVisibleTo(&l.window));
+    // The view that holds "N°" in view still shows that column alone, over the same lines.
+    const QTableView *frozen = l.grid()->frozenView();
+    QCOMPARE(frozen->model(), l.grid()->model());
+    QVERIFY(!frozen->isColumnHidden(0));
+    for (int column = 1; column < l.shown().columnCount(); ++column)
+        QVERIFY(frozen->isColumnHidden(column));
 }
 
 void TestListingFilter::commandsFollowTheLinesShown_data()
