@@ -62,7 +62,8 @@ QVariant ObservationListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
         return {};
     if (index.row() < m_shownNotes.size()) {
-        const bool shown = (role == Qt::DisplayRole || role == Qt::ToolTipRole) && index.column() == Reason;
+        const bool shown = (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+                           && (index.column() == Reason || index.column() == Line);
         return shown ? m_shownNotes[index.row()].text : QVariant();
     }
     const ObservationCell &cell = m_cells[index.row() - m_shownNotes.size()];

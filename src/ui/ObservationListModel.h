@@ -12,8 +12,9 @@ class RecordTable;
 // line's "N°", the field's caption, its value as the grid shows it and the reason. The cells are
 // taken when the model is made (the list is read while the table stands still); each reason is
 // asked for only when its row is shown, so a list of 100 000 lines opens at once. What the load did
-// to the file as a whole comes first, one row per file note with only its reason. It may list only
-// some of the observations instead.
+// to the file as a whole comes first, one row per file note with only its reason, which its first
+// column holds too, so that a view can span the row with it. It may list only some of the
+// observations instead.
 class ObservationListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -33,6 +34,8 @@ public:
     // The row of `cell`; when it is not listed, the row of the next cell listed in line order, or
     // the last row; -1 when the list is empty.
     int rowNearest(const ObservationCell &cell) const;
+    // The rows of the file notes, which come first.
+    int noteCount() const { return int(m_shownNotes.size()); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

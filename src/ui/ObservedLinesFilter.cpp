@@ -3,8 +3,6 @@
 #include "checks/Observations.h"
 #include "ui/RecordTableModel.h"
 
-#include <QScopedValueRollback>
-
 #include <numeric>
 
 ObservedLinesFilter::ObservedLinesFilter(RecordTableModel &model, const Observations &observations,
@@ -14,9 +12,21 @@ ObservedLinesFilter::ObservedLinesFilter(RecordTableModel &model, const Observat
     // A stored cell says nothing about the line's observations: their change filters again.
     setDynamicSortFilter(false);
     setSourceModel(&model);
+    // A change of the observations comes from inside a command or a view's own work (an editor
+    // stored, a line posted as the cursor leaves it), which may hold indexes of this model: the lines
+    // are filtered again once that is done, in one pass however many changes came meanwhile.
     connect(&observations, &Observations::changed, this, [this] {
-        if (m_observedOnly)
-            refilter();
+        if (!m_observedOnly || m_queued)
+            return;
+        m_queued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_queued = false;
+                if (m_observedOnly)
+                    refilter();
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -32,17 +42,11 @@ void ObservedLinesFilter::setObservedOnly(bool on, int field)
 
 void ObservedLinesFilter::refilter()
 {
-    if (m_filtering) {
-        m_again = true;
-        return;
-    }
-    const QScopedValueRollback filtering(m_filtering, true);
     // Every line is asked about: lines still waiting are checked together, not one by one.
     m_observations.checkPending();
-    do {
-        m_again = false;
-        invalidate();
-    } while (m_again);
+    // One change of layout for all the lines: removing each run of hidden lines on its own costs the
+    // views a pass over every line per run, seconds at 100 000 lines.
+    invalidate();
 }
 
 std::vector<int> ObservedLinesFilter::shownRows() const

@@ -9,7 +9,8 @@ class RecordTableModel;
 
 // The listing's lines as the grid shows them: every line, only the lines with an observation, or
 // only those with one in a given field. Rows keep the table's order, and "N°" being a column of
-// the table, each shown line keeps its number. It follows the observations as they change.
+// the table, each shown line keeps its number. It follows the observations as they change, once the
+// command or edit that changed them is done.
 class ObservedLinesFilter : public QSortFilterProxyModel {
     Q_OBJECT
 
@@ -29,15 +30,11 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
-    // Filters the lines again. What the grid does while the shown lines change (storing an open
-    // cell editor, posting the line it leaves) can change the observations: that asks for one more
-    // pass once this one is done, never for a pass inside it, which the proxy's mapping would not
-    // survive.
+    // Filters every line again, at once.
     void refilter();
 
     const Observations &m_observations;
     bool m_observedOnly = false;
     int m_field = 0;
-    bool m_filtering = false;
-    bool m_again = false;
+    bool m_queued = false; // a pass after a change of the observations is waiting for the event loop
 };

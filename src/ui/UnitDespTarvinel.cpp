@@ -776,8 +776,9 @@ void TFrmTarvinel::showShownLines()
     m_shownLines->setVisible(m_lines->observedOnly());
     if (m_lines->observedOnly()) {
         const QLocale &locale = regional::locale();
-        QString text = QStringLiteral("mostrando %1 de %2 líneas")
-                           .arg(locale.toString(m_lines->rowCount()), locale.toString(m_table.rowCount()));
+        QString text = QStringLiteral("mostrando %1 de %2")
+                           .arg(locale.toString(m_lines->rowCount()),
+                                regional::counted(m_table.rowCount(), u"línea", u"líneas"));
         if (m_lines->field() > 0)
             text += QStringLiteral(" con observaciones en %1").arg(catalogue::caption(m_lines->field()));
         m_shownLines->setText(text);

@@ -165,7 +165,8 @@ void TestListingFilter::editsReachTheLineShown()
     l.grid()->setCurrentIndex(l.shown().index(1, kImpoAfp));
     l.trigger(QStringLiteral("Corregir"));
     QCOMPARE(l.table().textAt(kFaulty[1], kImpoAfp), QByteArray("1059396"));
-    QCOMPARE(l.shown().rowCount(), 1);
+    // Once the command is done.
+    QTRY_COMPARE(l.shown().rowCount(), 1);
     QCOMPARE(l.shownLines(), QStringLiteral("mostrando 1 de 1.200 líneas"));
     QCOMPARE(l.currentLine(), kFaulty[0]);
     QCOMPARE(l.written().count('\n'), kLines);

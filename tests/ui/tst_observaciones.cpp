@@ -199,7 +199,8 @@ void TestObservaciones::fileNotesHeadTheList()
         const QAbstractItemModel &model = *list.DBGrid1->model();
         for (int row = 0; row < 4; ++row) {
             reasons.append(model.index(row, 3).data().toString());
-            QCOMPARE(model.index(row, 0).data().toString().isEmpty(), row < 3);
+            // A note spans its row from the first column.
+            QCOMPARE(model.index(row, 0).data().toString() == reasons.last(), row < 3);
         }
         QTest::keyClick(list.DBGrid1, Qt::Key_Return); // on the first file note: nothing to show
         noteChosen = list.isVisible() && list.result() == QDialog::Accepted;
