@@ -78,6 +78,7 @@ private Q_SLOTS:
     void editorSavesUntouchedLineAsIs();
     void readerNoteStaysUntilChangedOrDismissed();
     void questionBeforeWriting();
+    void questionCountsCutTexts();
     void replacingAFileAsks_data();
     void replacingAFileAsks();
     void realignSlippedColumns();
@@ -259,6 +260,21 @@ void TestListingHistory::questionBeforeWriting()
     QCOMPARE(fileBytes(output), l.loaded);
     QCOMPARE(l.window.findChild<QLabel *>(QStringLiteral("StatusArchivo"))->text(),
              QStringLiteral("Grabado en ") + QDir::toNativeSeparators(output));
+}
+
+// A text the reader cut to its field is written cut: the question says so before.
+void TestListingHistory::questionCountsCutTexts()
+{
+    QByteArrayList fields = fileBytes(dataFile(QStringLiteral("canonical_separated_es_CL.txt"))).split(';');
+    fields[RecordTable::fieldIndex("sexo") - 1] = "False";
+    LoadedListing l(fields.join(';'));
+    l.click("SpeedButton1");
+    QCOMPARE(l.platform.messages.size(), 1);
+    const QString &question = l.platform.messages.constFirst().text;
+    QVERIFY2(
+        question.contains(QStringLiteral(". 1 texto que el archivo traía no cabía en su campo y se grabará "
+                                         "cortado. ¿Crear el archivo igual?")),
+        qPrintable(question));
 }
 
 void TestListingHistory::replacingAFileAsks_data()
