@@ -123,9 +123,11 @@ void HabitScan::add(QByteArrayView line)
     }
     if (m_layout == linelayout::Layout::Separated) {
         // Quoted fields on every line: a lone quoted name in a file of bare fields is a value.
-        const LineQuotes quotes = lineQuotes(line);
-        m_quoted = m_quoted && (quotes == LineQuotes::Some || quotes == LineQuotes::Every);
-        m_everyFieldQuoted = m_everyFieldQuoted && quotes == LineQuotes::Every;
+        if (m_quoted) {
+            const LineQuotes quotes = lineQuotes(line);
+            m_quoted = quotes == LineQuotes::Some || quotes == LineQuotes::Every;
+            m_everyFieldQuoted = m_everyFieldQuoted && quotes == LineQuotes::Every;
+        }
         m_trailing = m_trailing && hasTrailingSeparator(line);
     }
 }
