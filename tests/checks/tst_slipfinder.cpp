@@ -25,12 +25,20 @@ void load(const QByteArray &bytes, RecordTable &table)
     declaration::read(buffer, linelayout::Layout::Separated, table);
 }
 
-std::optional<slips::SlipFinding> findIn(const QByteArray &bytes)
+std::optional<slips::SlipFinding> findIn(const QByteArray &bytes, const CodeTables &codes = testCodeTables())
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    return slips::find(buffer, testCodeTables());
+    return slips::find(buffer, codes);
+}
+
+// The tables the program ships: a number padded to another width reads as a code in more of them.
+const CodeTables &shippedCodeTables()
+{
+    static const CodeTables codes =
+        CodeTables::read(dataFile(QStringLiteral("codes/data/official_code_tables.cfg")));
+    return codes;
 }
 
 // The first cell where the tables differ, as "row:position a|b"; empty when none does. Within
@@ -106,6 +114,14 @@ void TestSlipFinder::fitScore_data()
     QTest::addRow("no such date") << QByteArray("Fecha_Desde") << QByteArray("30-02-2024") << 3.0;
     QTest::addRow("words in a date kept as text")
         << QByteArray("fec_desde_volun") << QByteArray("ROJAS") << 1.0;
+    QTest::addRow("0 in a date kept as text") << QByteArray("fec_desde_volun") << QByteArray("0") << 0.5;
+    QTest::addRow("0 in a name that may be blank") << QByteArray("ape_pat_volun") << QByteArray("0") << 0.5;
+    QTest::addRow("amount in a contract number")
+        << QByteArray("num_contra_apvc") << QByteArray("350000") << 1.0;
+    QTest::addRow("short number in a contract number")
+        << QByteArray("num_contra_apvc") << QByteArray("123") << 0.0;
+    QTest::addRow("code padded to its field") << QByteArray("inst_apvc") << QByteArray("000") << 0.0;
+    QTest::addRow("code padded to another field") << QByteArray("inst_apvc") << QByteArray("00") << 1.0;
 }
 
 void TestSlipFinder::fitScore()
@@ -175,6 +191,7 @@ void TestSlipFinder::stretchOfAmountsMovesNoCorrectCell()
 void TestSlipFinder::noNoteOnCleanOrDirtyFiles_data()
 {
     QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("shipped"); // the shipped code tables, else the tests' own
     for (const int lines : {1, 3, 40, 500, 3000}) {
         QRandomGenerator random{quint32(lines)};
         std::vector<linelayout::FieldTexts> clean;
@@ -183,8 +200,16 @@ void TestSlipFinder::noNoteOnCleanOrDirtyFiles_data()
             clean.push_back(cleanTexts(i, i % 4 != 0));
             dirty.push_back(dirtyTexts(i, random));
         }
-        QTest::addRow("%d clean", lines) << fileOf(clean);
-        QTest::addRow("%d dirty", lines) << fileOf(dirty);
+        QTest::addRow("%d clean", lines) << fileOf(clean) << false;
+        QTest::addRow("%d dirty", lines) << fileOf(dirty) << false;
+    }
+    // Realigning 45 to 55 one column clears the observation on 55, but puts a fund's code where
+    // another table takes it by chance, and amounts in a contract number and names.
+    for (const int lines : {3, 60}) {
+        std::vector<linelayout::FieldTexts> scrambled;
+        for (int i = 0; i < lines; ++i)
+            scrambled.push_back(scrambledFrom38(i));
+        QTest::addRow("%d scrambled from 38", lines) << fileOf(scrambled) << true;
     }
     // Every line alike, with values of odd kinds: an unknown code beside amounts, amounts with a
     // fraction, a blank code before a stretch of blanks.
@@ -193,14 +218,15 @@ void TestSlipFinder::noNoteOnCleanOrDirtyFiles_data()
           "model/data/canonical_separated_es_CL.txt", "model/data/canonical_separated_en_US.txt",
           "model/data/each_field_separated_es_CL.txt", "model/data/each_field_separated_en_US.txt",
           "cli/data/clean.txt", "ui/data/three_faults.txt"})
-        QTest::addRow("%s", name) << fileBytes(dataFile(QLatin1String(name)));
+        QTest::addRow("%s", name) << fileBytes(dataFile(QLatin1String(name))) << false;
 }
 
 void TestSlipFinder::noNoteOnCleanOrDirtyFiles()
 {
     QFETCH(QByteArray, file);
+    QFETCH(bool, shipped);
     QVERIFY(!file.startsWith("<unreadable"));
-    QVERIFY(!findIn(file));
+    QVERIFY(!findIn(file, shipped ? shippedCodeTables() : testCodeTables()));
 }
 
 void TestSlipFinder::noNoteWhenOnlyBlanksAndZerosMove()
