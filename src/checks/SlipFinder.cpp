@@ -37,6 +37,7 @@ constexpr Cents kImproved = 100;
 constexpr int kLeastImproved = 2;
 constexpr Cents kWorse = -250;
 constexpr double kMostWorse = 0.05;
+constexpr double kLeastSupporting = 0.25;
 constexpr Cents kMostCostLeft = 100;
 constexpr int kAround = 3; // fields beside the stretch whose cost counts as left
 constexpr int kRescored = 8;
@@ -699,7 +700,7 @@ struct Batch {
 
 struct Verdict {
     int before = 0; // observations of the lines kept, as read
-    int after = 0;  // and realigned
+    int after = 0;  // and realigned, with those of the fields left empty that held nothing
     bool adds = false;
 };
 
@@ -750,14 +751,23 @@ void verify(Batch &batch, const Slip &slip, const CodeTables &codes, Verdict &ve
             continue;
         batch.kept[i] = true;
         // A field the realignment leaves empty is the one the line lacked: its observation shows
-        // what was missing, it is not one the moved values make.
+        // what was missing, it is not one the moved values make. But where the field held nothing
+        // to move away, it lacked its value as read too: realigning does not remove that one.
         const servicechecks::CellSet found = servicechecks::check(realigned, row, codes);
-        int after = 0;
-        for (int p = 0; p < catalogue::kFieldCount; ++p)
-            after += found.contains(p) && slip.source(p) != 0;
+        const linelayout::FieldViews texts = linelayout::cut(batch.lines[i], linelayout::Layout::Separated);
+        int moved = 0;
+        int stillEmpty = 0;
+        for (int p = 0; p < catalogue::kFieldCount; ++p) {
+            if (!found.contains(p))
+                continue;
+            if (slip.source(p) != 0)
+                ++moved;
+            else if (fitscore::isBlankOrZero(texts[std::size_t(p - 1)]))
+                ++stillEmpty;
+        }
         verdict.before += before[i];
-        verdict.after += after;
-        verdict.adds = verdict.adds || after > before[i];
+        verdict.after += moved + stillEmpty;
+        verdict.adds = verdict.adds || moved > before[i];
     }
 }
 
@@ -882,7 +892,7 @@ private:
         SlipFinding finding;
         finding.slip = tally.slip;
         Verdict verdict;
-        int movingValues = 0; // lines whose moved values pay for the realignment
+        int supporting = 0; // improved lines that lose nothing or whose moved values pay for it
         Cents exampleGain = -1;
         QByteArray example;
         Batch batch;
@@ -899,12 +909,14 @@ private:
                 const int row = batch.rows[i];
                 finding.rows.push_back(row);
                 finding.held.insert(finding.held.end(), batch.held[i].begin(), batch.held[i].end());
+                const Cents gain = gainOf(tally, row);
+                // Dropping a value the file holds loses what the line says; only values that fit
+                // so much better where they move make up for that.
+                supporting += gain >= kImproved && (dropped[i].empty() || pays[i]);
                 for (DroppedValue &value : dropped[i]) {
                     if (++finding.droppedCount <= SlipFinding::kKeptDropped)
                         finding.kept.push_back(std::move(value));
                 }
-                movingValues += pays[i];
-                const Cents gain = gainOf(tally, row);
                 if (gain > exampleGain) {
                     exampleGain = gain;
                     finding.exampleRow = row;
@@ -941,7 +953,8 @@ private:
                 flush();
         }
         flush();
-        if (movingValues < kLeastImproved || verdict.adds || verdict.after >= verdict.before)
+        if (supporting < std::max(double(kLeastImproved), kLeastSupporting * m_lineCount) || verdict.adds
+            || verdict.after >= verdict.before)
             return std::nullopt;
         describeExample(finding, example);
         return finding;
@@ -949,8 +962,7 @@ private:
 
     // Whether the values the realignment moves on the line, but for blanks and zeros, fit so much
     // better in their new fields that they pay the charges for the fields left empty and the values
-    // dropped. A slip shows in what it moves: moving blanks and zeros changes nothing the service
-    // reads, and a field left empty or a value dropped repairs nothing, however badly it fitted.
+    // dropped: a field left empty or a value dropped repairs nothing, however badly it fitted.
     bool movedValuesPay(const LineCosts &costs, const Slip &slip) const
     {
         Cents gain = 0;

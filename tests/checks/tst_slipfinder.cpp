@@ -7,6 +7,7 @@
 #include "checks/SlipNote.h"
 #include "checks/SlipRealignment.h"
 #include "io/DeclarationReader.h"
+#include "io/DeclarationWriter.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -31,6 +32,15 @@ std::optional<slips::SlipFinding> findIn(const QByteArray &bytes, const CodeTabl
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     return slips::find(buffer, codes);
+}
+
+QByteArray written(RecordTable &table)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    declaration::write(table, linelayout::Layout::Separated, buffer);
+    return bytes;
 }
 
 // The tables the program ships: a number padded to another width reads as a code in more of them.
@@ -81,6 +91,8 @@ private Q_SLOTS:
     void noNoteOnCleanOrDirtyFiles_data();
     void noNoteOnCleanOrDirtyFiles();
     void noNoteWhenOnlyBlanksAndZerosMove();
+    void slipOfBlanksAndZerosIsFound_data();
+    void slipOfBlanksAndZerosIsFound();
     void droppedValuesAreNamed();
     void noteText();
     void rowWhoseTextWouldBeCutStays();
@@ -235,6 +247,37 @@ void TestSlipFinder::noNoteWhenOnlyBlanksAndZerosMove()
     for (const linelayout::FieldTexts &clean : cleanLines(kLines, false))
         lines.push_back(slipped(clean, {46, 61, 1, true}));
     QVERIFY(!findIn(fileOf(lines)));
+}
+
+void TestSlipFinder::slipOfBlanksAndZerosIsFound_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("note");
+    const QString rest = QStringLiteral(
+        ": desde el campo 44 al 54 los valores parecen estar una columna a la izquierda (el campo 45 trae "
+        "un blanco, el 54 trae \"0\"). El tramo empieza en algún punto entre 43 y 44: esos campos traen 0.");
+    QTest::addRow("60 lines") << 60 << QStringLiteral("Líneas 1 a 60") + rest;
+    QTest::addRow("3 lines") << 3 << QStringLiteral("Líneas 1 a 3") + rest;
+}
+
+void TestSlipFinder::slipOfBlanksAndZerosIsFound()
+{
+    // A program that leaves out `cot_dep_conv` and writes a stray "0" after `nombre_volun`: on lines
+    // without voluntary savings only blanks and zeros move, but `inst_apvc` reads empty.
+    QFETCH(int, lines);
+    QFETCH(QString, note);
+    const PlantedFiles files = plantedFiles(cleanLines(lines, false), {44, 54, 1, true});
+    const std::optional<slips::SlipFinding> finding = findIn(files.slipped);
+    QVERIFY(finding);
+    QCOMPARE(finding->slip, (slips::Slip{44, 54, 1, slips::Direction::Left}));
+    QCOMPARE(int(finding->rows.size()), lines);
+    QCOMPARE(slips::noteText(*finding), note);
+    RecordTable table;
+    load(files.slipped, table);
+    QCOMPARE(slips::realign(table, *finding), lines);
+    RecordTable expected;
+    load(files.realigned, expected);
+    QCOMPARE(written(table), written(expected));
 }
 
 void TestSlipFinder::droppedValuesAreNamed()
