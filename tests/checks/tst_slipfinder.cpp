@@ -93,8 +93,11 @@ private Q_SLOTS:
     void noNoteWhenOnlyBlanksAndZerosMove();
     void slipOfBlanksAndZerosIsFound_data();
     void slipOfBlanksAndZerosIsFound();
+    void rangeClaimedOnlyWhereEveryLineHoldsIt_data();
+    void rangeClaimedOnlyWhereEveryLineHoldsIt();
     void droppedValuesAreNamed();
     void noteText();
+    void offerText();
     void rowWhoseTextWouldBeCutStays();
     void heldTextGivesWayToTheClerksValue();
 };
@@ -255,7 +258,7 @@ void TestSlipFinder::slipOfBlanksAndZerosIsFound_data()
     QTest::addColumn<QString>("note");
     const QString rest = QStringLiteral(
         ": desde el campo 44 al 54 los valores parecen estar una columna a la izquierda (el campo 45 trae "
-        "un blanco, el 54 trae \"0\"). El tramo empieza en algún punto entre 43 y 44: esos campos traen 0.");
+        "un blanco, el 54 trae «0»). El tramo empieza en algún punto entre 43 y 44: esos campos traen 0.");
     QTest::addRow("60 lines") << 60 << QStringLiteral("Líneas 1 a 60") + rest;
     QTest::addRow("3 lines") << 3 << QStringLiteral("Líneas 1 a 3") + rest;
 }
@@ -280,6 +283,46 @@ void TestSlipFinder::slipOfBlanksAndZerosIsFound()
     QCOMPARE(written(table), written(expected));
 }
 
+void TestSlipFinder::rangeClaimedOnlyWhereEveryLineHoldsIt_data()
+{
+    QTest::addColumn<QByteArray>("field"); // set on one line, before the slip
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("claims");
+    const QString starts =
+        QStringLiteral("El tramo empieza en algún punto entre 43 y 44: esos campos traen 0.");
+    QTest::addRow("every line alike")
+        << QByteArray() << QByteArray()
+        << starts
+               + QStringLiteral(
+                   " El tramo termina en algún punto entre 54 y 58: esos campos están en blanco.");
+    QTest::addRow("an amount before")
+        << QByteArray("cotiza_apvi") << QByteArray("24500")
+        << QStringLiteral("El tramo termina en algún punto entre 54 y 58: esos campos están en blanco.");
+    QTest::addRow("a date after")
+        << QByteArray("fec_hasta_volun") << QByteArray("01-01-2024")
+        << starts
+               + QStringLiteral(
+                   " El tramo termina en algún punto entre 54 y 56: esos campos están en blanco.");
+}
+
+void TestSlipFinder::rangeClaimedOnlyWhereEveryLineHoldsIt()
+{
+    // With the shipped tables a 0 reads as a voluntary movement code, so the stretch could end at 58.
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, claims);
+    std::vector<linelayout::FieldTexts> lines = cleanLines(kLines, false);
+    if (!field.isEmpty())
+        setField(lines[7], field.constData(), text);
+    for (linelayout::FieldTexts &line : lines)
+        line = slipped(line, {44, 54, 1, true});
+    const std::optional<slips::SlipFinding> finding = findIn(fileOf(lines), shippedCodeTables());
+    QVERIFY(finding);
+    QCOMPARE(finding->slip, (slips::Slip{44, 54, 1, slips::Direction::Left}));
+    const QString note = slips::noteText(*finding);
+    QCOMPARE(note.mid(note.indexOf(QStringLiteral(").")) + 3), claims);
+}
+
 void TestSlipFinder::droppedValuesAreNamed()
 {
     std::vector<linelayout::FieldTexts> lines;
@@ -291,8 +334,8 @@ void TestSlipFinder::droppedValuesAreNamed()
     QCOMPARE(int(finding->kept.size()), slips::SlipFinding::kKeptDropped);
     QCOMPARE(finding->kept.front().position, 50);
     QVERIFY(slips::droppedText(*finding).startsWith(
-        QStringLiteral("La realineación quitaría estos valores: línea 1, campo 50: \"X9\"; línea 1, campo "
-                       "51: \"X9\"; línea 2")));
+        QStringLiteral("La realineación quitaría estos valores: línea 1, campo 50: «X9»; línea 1, campo "
+                       "51: «X9»; línea 2")));
     QVERIFY(slips::droppedText(*finding).endsWith(QStringLiteral(" y 100 más.")));
 }
 
@@ -310,18 +353,42 @@ void TestSlipFinder::noteText()
     QCOMPARE(
         slips::noteText(finding),
         QStringLiteral("Líneas 1 a 41: desde el campo 44 al 54 los valores parecen estar una columna a la "
-                       "izquierda (el campo 45 trae un blanco, el 54 trae \"0\")."));
+                       "izquierda (el campo 45 trae un blanco, el 54 trae «0»)."));
     finding.slip = {44, 54, 2, slips::Direction::Right};
     finding.rows = {2, 5};
     finding.fromLow = 41;
     finding.exampleDropped = {"7", ""};
     finding.evidence = 50;
-    finding.evidenceText = "PEREZ";
-    QCOMPARE(
-        slips::noteText(finding),
-        QStringLiteral("2 líneas entre la 3 y la 6: desde el campo 44 al 54 los valores parecen estar dos "
-                       "columnas a la derecha (el campo 44 trae \"7\", el 45 trae un blanco, el 50 trae "
-                       "\"PEREZ\"). El tramo empieza en algún punto entre 41 y 44: esos campos traen 0."));
+    finding.evidenceText = "\"PEREZ\"";
+    finding.exampleRow = 5;
+    finding.shownOnEveryLine = false;
+    QCOMPARE(slips::noteText(finding),
+             QStringLiteral(
+                 "2 líneas entre la 3 y la 6: desde el campo 44 al 54 los valores parecen estar dos "
+                 "columnas a la derecha (en la línea 6, el campo 44 trae «7», el 45 trae un blanco, el 50 "
+                 "trae «\"PEREZ\"»). El tramo empieza en algún punto entre 41 y 44: esos campos traen 0."));
+}
+
+void TestSlipFinder::offerText()
+{
+    slips::SlipFinding finding;
+    finding.slip = {44, 46, 1, slips::Direction::Left};
+    finding.rows = {2};
+    finding.exampleRow = 2;
+    finding.exampleBefore = {"3", "", "0"};
+    finding.exampleAfter = {"", "3", ""};
+    finding.exampleDropped = {"0"};
+    finding.fromLow = 44;
+    finding.toHigh = 46;
+    QCOMPARE(slips::offerText(finding),
+             QStringLiteral(
+                 "Línea 3: desde el campo 44 al 46 los valores parecen estar una columna a la izquierda "
+                 "(el campo 46 trae «0»).\n"
+                 "Así quedaría la línea 3:\n"
+                 "[44] Cot. dep. conv.: «3» → «»\n"
+                 "[45] Inst. APVC: «» → «3»\n"
+                 "[46] Num. contra. APVC: «0» → «»\n"
+                 "¿Realinear 1 línea?"));
 }
 
 void TestSlipFinder::rowWhoseTextWouldBeCutStays()
