@@ -808,17 +808,17 @@ void verify(Batch &batch, const Slip &slip, const CodeTables &codes, Verdict &ve
         // what was missing, it is not one the moved values make. But where the field held nothing
         // to move away, it lacked its value as read too: realigning does not remove that one.
         const servicechecks::CellSet found = servicechecks::check(realigned, row, codes);
-        const linelayout::FieldViews texts = linelayout::cut(batch.lines[i], linelayout::Layout::Separated);
-        int moved = 0;
+        int emptied = 0;
         int stillEmpty = 0;
-        for (int p = 0; p < catalogue::kFieldCount; ++p) {
+        for (int p = slip.firstInserted(); p < slip.firstInserted() + slip.shift; ++p) {
             if (!found.contains(p))
                 continue;
-            if (slip.source(p) != 0)
-                ++moved;
-            else if (fitscore::isBlankOrZero(texts[std::size_t(p - 1)]))
-                ++stillEmpty;
+            ++emptied;
+            const linelayout::FieldViews texts =
+                linelayout::cut(batch.lines[i], linelayout::Layout::Separated);
+            stillEmpty += fitscore::isBlankOrZero(texts[std::size_t(p - 1)]);
         }
+        const int moved = found.count() - emptied;
         verdict.before += before[i];
         verdict.after += moved + stillEmpty;
         verdict.adds = verdict.adds || moved > before[i];
