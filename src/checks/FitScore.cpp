@@ -202,6 +202,15 @@ bool holdsDate(const FieldDef &def)
     return def.line.compose == FixedRule::Date || def.line.compose == FixedRule::DateOrZero;
 }
 
+// Words a clerk types, long enough for a name or a contract number: what the checks cannot judge,
+// and where a value of another field most easily hides.
+bool holdsWords(const FieldDef &def, const FieldRule &rule)
+{
+    return def.kind == FieldKind::Text && rule.rule == Rule::None && def.line.readFixed == ReadRule::T
+           && def.line.readSeparated == ReadRule::T && def.line.compose == FixedRule::SpacePadded
+           && def.size >= 20;
+}
+
 // The characters the field takes: a text's size, a number's fixed-position width.
 int room(const FieldDef &def)
 {
@@ -242,6 +251,15 @@ double amountCost(const Reading &r, const FieldDef &def, bool whole)
     return kFits;
 }
 
+// A code its table holds, written as a code of this field is: without leading zeros, or with as
+// many as fill the field. A number padded to another width ("03" where codes take three digits) is
+// some other field's code that the table, which compares numbers, accepts by chance.
+double codeCost(const Reading &r, const FieldDef &def)
+{
+    const bool padded = r.number && r.text.size() > 1 && r.text.front() == '0';
+    return padded && r.text.size() != room(def) ? kSoft : kFits;
+}
+
 double ruleCost(const Reading &r, const FieldDef &def, const FieldRule &rule, const CodeTables &codes)
 {
     switch (rule.rule) {
@@ -250,6 +268,14 @@ double ruleCost(const Reading &r, const FieldDef &def, const FieldRule &rule, co
             return kSoft;
         if (holdsDate(def) && !isDateOrNone(r.text))
             return kSoft;
+        // The fixed-position layout writes no date as blanks here, and a name or contract number is
+        // no amount: a 0 is what a program writes where it has nothing, an amount is a slipped one.
+        if ((holdsDate(def) && def.line.compose == FixedRule::Date) || holdsWords(def, rule)) {
+            if (isZero(r))
+                return kMild;
+            if (holdsWords(def, rule) && isWhole(r) && r.digits >= 4)
+                return kSoft;
+        }
         return kFits;
     case Rule::Rut:
         return isWholeIn(r, 1, 99999999) ? kFits : kRefused;
@@ -268,7 +294,7 @@ double ruleCost(const Reading &r, const FieldDef &def, const FieldRule &rule, co
     case Rule::Nacion:
         return isWholeIn(r, 0, 1) ? kFits : kRefused;
     case Rule::Code:
-        return codes.contains(rule.table, r.text) ? kFits : kRefused;
+        return codes.contains(rule.table, r.text) ? codeCost(r, def) : kRefused;
     case Rule::PeriodFrom:
         return isPeriod(r.text) ? kFits : kRefused;
     case Rule::PeriodTo:
@@ -279,9 +305,13 @@ double ruleCost(const Reading &r, const FieldDef &def, const FieldRule &rule, co
     case Rule::DateTo:
         return isDateOrNone(r.text) ? kFits : kRefused;
     case Rule::AfpVolun:
-        return isZero(r) || codes.contains(rule.table, r.text) ? kFits : kRefused;
+        if (isZero(r))
+            return kFits;
+        return codes.contains(rule.table, r.text) ? codeCost(r, def) : kRefused;
     case Rule::MovVolun:
-        return (isWhole(r) && r.value == 10) || codes.contains(rule.table, r.text) ? kFits : kRefused;
+        if (isWhole(r) && r.value == 10)
+            return kFits;
+        return codes.contains(rule.table, r.text) ? codeCost(r, def) : kRefused;
     case Rule::OtherRut:
         if (isZero(r))
             return kFits;

@@ -6,8 +6,10 @@ class CodeTables;
 
 // How well a text fits a field of a declaration line, for telling a line whose values slipped from
 // one that is only wrong here and there: 0 when the text fits the field; about 0.5 for a mild
-// oddity (a blank amount, a one-letter name); 1 to 1.5 for a soft misfit (an amount under 10,
-// where a code would fit; a wrong check character; words where a number goes); 2 for a text longer
+// oddity (a blank amount, a one-letter name, a 0 in a name or in a date the fixed-position layout
+// leaves blank); 1 to 1.5 for a soft misfit (an amount under 10, where a code would fit; a wrong
+// check character; words where a number goes; an amount in a name or contract number; a code
+// padded to another field's width, which its table accepts only by chance); 2 for a text longer
 // than the field; 3 for anything the collection service would refuse. The field's kind, size, width,
 // rule and code table all come from the field table.
 //

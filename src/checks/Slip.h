@@ -77,17 +77,19 @@ struct SlipFinding {
     int droppedCount = 0;           // all of them
     static constexpr int kKeptDropped = 20;
 
-    // One line the realignment fits best, with fields from..to as read and realigned, each joined
-    // by ';'; and in it the cell that fits worst as read and best realigned, with its text.
+    // One line the realignment fits best, with the texts of fields from..to as read and realigned;
+    // and in it the cell that fits worst as read and best realigned, with its text.
     int exampleRow = -1;
-    QByteArray exampleBefore;
-    QByteArray exampleAfter;
+    std::vector<QByteArray> exampleBefore;
+    std::vector<QByteArray> exampleAfter;
     int evidence = 0;
     QByteArray evidenceText;
     std::vector<QByteArray> exampleDropped; // the example's dropped values, in position order
+    // Whether every line of `rows` holds the example's texts at `evidence` and the dropped ones.
+    bool shownOnEveryLine = true;
 
-    // The stretch gives the same result starting anywhere in fromLow..from and ending anywhere in
-    // to..toHigh, where the lines hold the filler.
+    // The stretch gives the same result on every line of `rows` starting anywhere in fromLow..from
+    // and ending anywhere in to..toHigh, where they all hold the filler.
     int fromLow = 0;
     Filler fromFiller = Filler::Zeros;
     int toHigh = 0;

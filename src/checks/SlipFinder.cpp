@@ -37,6 +37,7 @@ constexpr Cents kImproved = 100;
 constexpr int kLeastImproved = 2;
 constexpr Cents kWorse = -250;
 constexpr double kMostWorse = 0.05;
+constexpr double kLeastSupporting = 0.25;
 constexpr Cents kMostCostLeft = 100;
 constexpr int kAround = 3; // fields beside the stretch whose cost counts as left
 constexpr int kRescored = 8;
@@ -639,18 +640,72 @@ QByteArray realignedLine(const linelayout::FieldViews &texts, const Slip &slip)
     return line;
 }
 
-QByteArray joined(const linelayout::FieldViews &texts, const Slip &slip, bool realigned)
+std::vector<QByteArray> stretchTexts(const linelayout::FieldViews &texts, const Slip &slip, bool realigned)
 {
-    QByteArray out;
+    std::vector<QByteArray> out;
     for (int p = slip.from; p <= slip.to; ++p) {
-        if (p > slip.from)
-            out += linelayout::kSeparator;
         const int source = realigned ? slip.source(p) : p;
-        if (source != 0)
-            out += texts[std::size_t(source - 1)];
+        out.push_back(source != 0 ? texts[std::size_t(source - 1)].toByteArray() : QByteArray());
     }
     return out;
 }
+
+// How far the stretch could start before `from` and end after `to` with the same result on a line.
+struct Reach {
+    int fromLow = 0; // 0 while unknown
+    int toHigh = 0;
+};
+
+// What every line the realignment fits holds: how far the stretch could reach on all of them, what
+// they hold there, and where in the stretch they all hold the same text.
+class Common {
+public:
+    explicit Common(const Slip &slip)
+        : m_slip(slip), m_reach{1, kFields}, m_same(std::size_t(slip.to - slip.from + 1), true)
+    {}
+
+    void add(const linelayout::FieldViews &texts, Reach reach)
+    {
+        m_reach.fromLow = std::max(m_reach.fromLow, reach.fromLow);
+        m_reach.toHigh = std::min(m_reach.toHigh, reach.toHigh);
+        const auto note = [&](int first, int last) {
+            for (int p = first; p <= last; ++p)
+                (fitscore::isBlank(texts[std::size_t(p - 1)]) ? m_blank : m_zero)[std::size_t(p)] = true;
+        };
+        note(reach.fromLow, m_slip.from - 1);
+        note(m_slip.to + 1, reach.toHigh);
+        for (int p = m_slip.from; p <= m_slip.to; ++p) {
+            const auto i = std::size_t(p - m_slip.from);
+            const QByteArrayView text = texts[std::size_t(p - 1)];
+            if (m_first.size() < m_same.size())
+                m_first.push_back(text.toByteArray());
+            else if (m_same[i] && m_first[i] != text)
+                m_same[i] = false;
+        }
+    }
+
+    Reach reach() const { return m_reach; }
+    bool sameEverywhere(int position) const { return m_same[std::size_t(position - m_slip.from)]; }
+
+    Filler filler(int first, int last) const
+    {
+        bool blanks = false;
+        bool zeros = false;
+        for (int p = first; p <= last; ++p) {
+            blanks = blanks || m_blank[std::size_t(p)];
+            zeros = zeros || m_zero[std::size_t(p)];
+        }
+        return blanks && zeros ? Filler::ZerosAndBlanks : blanks ? Filler::Blanks : Filler::Zeros;
+    }
+
+private:
+    Slip m_slip;
+    Reach m_reach;
+    std::array<bool, kFields + 1> m_blank{};
+    std::array<bool, kFields + 1> m_zero{};
+    std::vector<QByteArray> m_first;
+    std::vector<bool> m_same;
+};
 
 void readLines(const std::vector<QByteArray> &lines, RecordTable &table)
 {
@@ -699,7 +754,7 @@ struct Batch {
 
 struct Verdict {
     int before = 0; // observations of the lines kept, as read
-    int after = 0;  // and realigned
+    int after = 0;  // and realigned, with those of the fields left empty that held nothing
     bool adds = false;
 };
 
@@ -750,28 +805,24 @@ void verify(Batch &batch, const Slip &slip, const CodeTables &codes, Verdict &ve
             continue;
         batch.kept[i] = true;
         // A field the realignment leaves empty is the one the line lacked: its observation shows
-        // what was missing, it is not one the moved values make.
+        // what was missing, it is not one the moved values make. But where the field held nothing
+        // to move away, it lacked its value as read too: realigning does not remove that one.
         const servicechecks::CellSet found = servicechecks::check(realigned, row, codes);
-        int after = 0;
-        for (int p = 0; p < catalogue::kFieldCount; ++p)
-            after += found.contains(p) && slip.source(p) != 0;
+        int emptied = 0;
+        int stillEmpty = 0;
+        for (int p = slip.firstInserted(); p < slip.firstInserted() + slip.shift; ++p) {
+            if (!found.contains(p))
+                continue;
+            ++emptied;
+            const linelayout::FieldViews texts =
+                linelayout::cut(batch.lines[i], linelayout::Layout::Separated);
+            stillEmpty += fitscore::isBlankOrZero(texts[std::size_t(p - 1)]);
+        }
+        const int moved = found.count() - emptied;
         verdict.before += before[i];
-        verdict.after += after;
-        verdict.adds = verdict.adds || after > before[i];
+        verdict.after += moved + stillEmpty;
+        verdict.adds = verdict.adds || moved > before[i];
     }
-}
-
-Filler fillerOf(const linelayout::FieldViews &texts, int first, int last)
-{
-    bool blanks = false;
-    bool zeros = false;
-    for (int p = first; p <= last; ++p) {
-        if (fitscore::isBlank(texts[std::size_t(p - 1)]))
-            blanks = true;
-        else
-            zeros = true;
-    }
-    return blanks && zeros ? Filler::ZerosAndBlanks : blanks ? Filler::Blanks : Filler::Zeros;
 }
 
 class Finder {
@@ -882,7 +933,7 @@ private:
         SlipFinding finding;
         finding.slip = tally.slip;
         Verdict verdict;
-        int movingValues = 0; // lines whose moved values pay for the realignment
+        int supporting = 0; // improved lines that lose nothing or whose moved values pay for it
         Cents exampleGain = -1;
         QByteArray example;
         Batch batch;
@@ -890,7 +941,10 @@ private:
         // drops that are neither blank nor 0.
         std::vector<bool> pays;
         std::vector<std::vector<DroppedValue>> dropped;
+        std::vector<Reach> reaches;
         std::vector<qint8> profilePays(std::size_t(m_profiles.size()), -1);
+        std::vector<Reach> profileReach(std::size_t(m_profiles.size()));
+        Common common(tally.slip);
         const auto flush = [&] {
             verify(batch, tally.slip, m_codes, verdict);
             for (std::size_t i = 0; i < batch.rows.size(); ++i) {
@@ -899,21 +953,25 @@ private:
                 const int row = batch.rows[i];
                 finding.rows.push_back(row);
                 finding.held.insert(finding.held.end(), batch.held[i].begin(), batch.held[i].end());
+                const Cents gain = gainOf(tally, row);
+                // Dropping a value the file holds loses what the line says; only values that fit
+                // so much better where they move make up for that.
+                supporting += gain >= kImproved && (dropped[i].empty() || pays[i]);
                 for (DroppedValue &value : dropped[i]) {
                     if (++finding.droppedCount <= SlipFinding::kKeptDropped)
                         finding.kept.push_back(std::move(value));
                 }
-                movingValues += pays[i];
-                const Cents gain = gainOf(tally, row);
                 if (gain > exampleGain) {
                     exampleGain = gain;
                     finding.exampleRow = row;
                     example = batch.lines[i];
                 }
+                common.add(linelayout::cut(batch.lines[i], linelayout::Layout::Separated), reaches[i]);
             }
             batch = {};
             pays.clear();
             dropped.clear();
+            reaches.clear();
         };
         auto next = tally.rows.begin();
         m_lines.rewind();
@@ -926,31 +984,58 @@ private:
             batch.rows.push_back(row);
             batch.lines.push_back(m_lines.line());
             batch.realigned.push_back(realignedLine(texts, tally.slip));
-            // Lines that cost alike pay alike.
+            // Lines that cost alike pay and reach alike.
             if (const int id = m_profileOf[std::size_t(row)]; id >= 0) {
                 qint8 &known = profilePays[std::size_t(id)];
-                if (known < 0)
+                Reach &reach = profileReach[std::size_t(id)];
+                if (known < 0) {
                     known = movedValuesPay(m_profiles.line(id), tally.slip);
+                    reach = reachOf(m_profiles.line(id), tally.slip);
+                }
                 pays.push_back(known != 0);
+                reaches.push_back(reach);
             } else {
                 m_line.fill(texts, m_cache);
                 pays.push_back(movedValuesPay(m_line, tally.slip));
+                reaches.push_back(reachOf(m_line, tally.slip));
             }
             dropped.push_back(droppedValues(row, texts, tally.slip));
             if (batch.rows.size() == kBatch)
                 flush();
         }
         flush();
-        if (movingValues < kLeastImproved || verdict.adds || verdict.after >= verdict.before)
+        if (supporting < std::max(double(kLeastImproved), kLeastSupporting * m_lineCount) || verdict.adds
+            || verdict.after >= verdict.before)
             return std::nullopt;
-        describeExample(finding, example);
+        describeExample(finding, example, common);
         return finding;
+    }
+
+    // Where else the stretch could start and end on the line with the same gain: among blanks and
+    // zeros that the realignment moves as well as leaves.
+    Reach reachOf(const LineCosts &costs, const Slip &slip) const
+    {
+        const Gains gains(costs, kKinds[std::size_t(kindIndex(slip))], m_insertCharge);
+        const Cents gain = gains.gain(slip.from, slip.to);
+        Reach reach{slip.from, slip.to};
+        for (int k = slip.from - 1; k >= 1; --k) {
+            if (!costs.cells[std::size_t(k)].blankOrZero()
+                || gains.gain(k, slip.to) + kMovedCharge * (slip.from - k) != gain)
+                break;
+            reach.fromLow = k;
+        }
+        for (int m = slip.to + 1; m <= kFields; ++m) {
+            if (!costs.cells[std::size_t(m)].blankOrZero()
+                || gains.gain(slip.from, m) + kMovedCharge * (m - slip.to) != gain)
+                break;
+            reach.toHigh = m;
+        }
+        return reach;
     }
 
     // Whether the values the realignment moves on the line, but for blanks and zeros, fit so much
     // better in their new fields that they pay the charges for the fields left empty and the values
-    // dropped. A slip shows in what it moves: moving blanks and zeros changes nothing the service
-    // reads, and a field left empty or a value dropped repairs nothing, however badly it fitted.
+    // dropped: a field left empty or a value dropped repairs nothing, however badly it fitted.
     bool movedValuesPay(const LineCosts &costs, const Slip &slip) const
     {
         Cents gain = 0;
@@ -978,19 +1063,21 @@ private:
         return values;
     }
 
-    void describeExample(SlipFinding &finding, const QByteArray &line)
+    void describeExample(SlipFinding &finding, const QByteArray &line, const Common &common)
     {
         const Slip &slip = finding.slip;
         const linelayout::FieldViews texts = linelayout::cut(line, linelayout::Layout::Separated);
-        finding.exampleBefore = joined(texts, slip, false);
-        finding.exampleAfter = joined(texts, slip, true);
+        finding.exampleBefore = stretchTexts(texts, slip, false);
+        finding.exampleAfter = stretchTexts(texts, slip, true);
         LineCosts costs;
         costs.fill(texts, m_cache);
         Cents bestImprovement = 0;
         for (int p = slip.from; p <= slip.to; ++p) {
             const int source = slip.source(p);
-            if (slip.isDropped(p))
+            if (slip.isDropped(p)) {
                 finding.exampleDropped.push_back(texts[std::size_t(p - 1)].toByteArray());
+                finding.shownOnEveryLine = finding.shownOnEveryLine && common.sameEverywhere(p);
+            }
             if (source == 0 || slip.isDropped(p))
                 continue;
             const Cents improvement = costs.cost(p) - costs.cost(p, source);
@@ -1000,24 +1087,13 @@ private:
                 finding.evidenceText = texts[std::size_t(p - 1)].toByteArray();
             }
         }
-        const Gains gains(costs, kKinds[std::size_t(kindIndex(slip))], m_insertCharge);
-        const Cents gain = gains.gain(slip.from, slip.to);
-        finding.fromLow = slip.from;
-        for (int k = slip.from - 1; k >= 1; --k) {
-            if (!costs.cells[std::size_t(k)].blankOrZero()
-                || gains.gain(k, slip.to) + kMovedCharge * (slip.from - k) != gain)
-                break;
-            finding.fromLow = k;
-        }
-        finding.toHigh = slip.to;
-        for (int m = slip.to + 1; m <= kFields; ++m) {
-            if (!costs.cells[std::size_t(m)].blankOrZero()
-                || gains.gain(slip.from, m) + kMovedCharge * (m - slip.to) != gain)
-                break;
-            finding.toHigh = m;
-        }
-        finding.fromFiller = fillerOf(texts, finding.fromLow, slip.from - 1);
-        finding.toFiller = fillerOf(texts, slip.to + 1, finding.toHigh);
+        if (finding.evidence != 0)
+            finding.shownOnEveryLine = finding.shownOnEveryLine && common.sameEverywhere(finding.evidence);
+        const Reach reach = common.reach();
+        finding.fromLow = reach.fromLow;
+        finding.toHigh = reach.toHigh;
+        finding.fromFiller = common.filler(reach.fromLow, slip.from - 1);
+        finding.toFiller = common.filler(slip.to + 1, reach.toHigh);
     }
 
     static constexpr std::size_t kBatch = 2048;

@@ -19,14 +19,15 @@ class QString;
 // the best few hypotheses rescored exactly, and the best is accepted only when its sum is at least
 // 6, at least 2 lines gain 1 or more, at most 5 % lose 2.5 or more, the median cost left in fields
 // from-3..to+3 of the lines it fits is at most 1 (the fields left empty are charged in the gain),
-// on at least 2 of those lines the values moved that are neither blank nor 0 fit so much better
-// that they pay the charges for the fields left empty and the values dropped (moving blanks and
-// zeros changes nothing the service reads; leaving a field empty or dropping a value repairs
-// nothing, however badly it fitted), and realigning the lines, as the reader would have read them so,
-// removes observations of the service checks and adds none to any line (an observation on a field
-// left empty shows what the line lacked; the realignment does not add it). Lines whose cells cost
-// alike vote and are rescored as one: the work grows with the kinds of line more than with their
-// number.
+// and, of the lines it fits, at least 2 and a quarter of the file's lines gain 1 or more without
+// losing what they hold: the values they drop are blank or 0, or the values they move, but for
+// blanks and zeros, fit so much better that they pay the charges for the fields left empty and the
+// values dropped (dropping a value repairs nothing, however badly it fitted). Last, realigning the
+// lines, as the reader would have read them so, must remove observations of the service checks and
+// add none to any line: an observation on a field left empty shows what the line lacked and is not
+// added by the realignment, nor removed by it where the field held nothing to move away. Lines whose
+// cells cost alike vote and are rescored as one: the work grows with the kinds of line more than
+// with their number.
 //
 // It reads the file's texts as the file holds them (a stored number does not show a blank or the
 // leading zeros a code had), so it reads the same file again, with the reader's own line and

@@ -1,6 +1,8 @@
 #include "checks/SlipNote.h"
 
+#include "model/FieldCatalogue.h"
 #include "util/Cp1252.h"
+#include "util/Regional.h"
 
 #include <QStringList>
 
@@ -21,11 +23,17 @@ QString linesText(const std::vector<int> &rows)
     return QStringLiteral("%1 líneas entre la %2 y la %3").arg(rows.size()).arg(first).arg(last);
 }
 
+// In « », so that a value holding " reads plainly.
+QString quoted(const QByteArray &text)
+{
+    return QStringLiteral("«%1»").arg(cp1252::toUnicode(text));
+}
+
 QString valueText(const QByteArray &text)
 {
     if (text.trimmed().isEmpty())
         return QStringLiteral("un blanco");
-    return QStringLiteral("\"%1\"").arg(cp1252::toUnicode(text));
+    return quoted(text);
 }
 
 QString fillerText(Filler filler)
@@ -68,7 +76,12 @@ QString noteText(const SlipFinding &finding)
             .arg(slip.to)
             .arg(slip.shift == 1 ? QStringLiteral("una columna") : QStringLiteral("dos columnas"),
                  slip.direction == Direction::Left ? QStringLiteral("izquierda") : QStringLiteral("derecha"));
-    if (!parts.isEmpty())
+    // What one line shows is said of that line unless every line shows it.
+    if (!parts.isEmpty() && !finding.shownOnEveryLine)
+        note += QStringLiteral(" (en la línea %1, %2)")
+                    .arg(finding.exampleRow + 1)
+                    .arg(parts.join(QStringLiteral(", ")));
+    else if (!parts.isEmpty())
         note += QStringLiteral(" (%1)").arg(parts.join(QStringLiteral(", ")));
     note += QLatin1Char('.');
     if (finding.fromLow < slip.from)
@@ -86,11 +99,17 @@ QString noteText(const SlipFinding &finding)
 
 QString exampleText(const SlipFinding &finding)
 {
-    return QStringLiteral("Línea %1, campos %2 a %3: trae \"%4\"; realineada quedaría \"%5\".")
-        .arg(finding.exampleRow + 1)
-        .arg(finding.slip.from)
-        .arg(finding.slip.to)
-        .arg(cp1252::toUnicode(finding.exampleBefore), cp1252::toUnicode(finding.exampleAfter));
+    QStringList lines{QStringLiteral("Así quedaría la línea %1:").arg(finding.exampleRow + 1)};
+    for (std::size_t i = 0; i < finding.exampleBefore.size() && i < finding.exampleAfter.size(); ++i) {
+        const QByteArray &before = finding.exampleBefore[i];
+        const QByteArray &after = finding.exampleAfter[i];
+        if (before == after)
+            continue;
+        lines.append(QStringLiteral("%1: %2 → %3")
+                         .arg(catalogue::caption(finding.slip.from + int(i)))
+                         .arg(quoted(before), quoted(after)));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString droppedText(const SlipFinding &finding)
@@ -104,10 +123,22 @@ QString droppedText(const SlipFinding &finding)
                           .arg(value.position)
                           .arg(valueText(value.text)));
     QString text =
-        QStringLiteral("La realineación quitaría estos valores: %1").arg(values.join(QStringLiteral("; ")));
+        QStringLiteral("La realineación quitaría %1: %2")
+            .arg(finding.droppedCount == 1 ? QStringLiteral("este valor") : QStringLiteral("estos valores"),
+                 values.join(QStringLiteral("; ")));
     if (const int more = finding.droppedCount - int(finding.kept.size()); more > 0)
         text += QStringLiteral(" y %1 más").arg(more);
     return text + QLatin1Char('.');
+}
+
+QString offerText(const SlipFinding &finding)
+{
+    QStringList parts{noteText(finding), exampleText(finding)};
+    if (const QString dropped = droppedText(finding); !dropped.isEmpty())
+        parts.append(dropped);
+    parts.append(QStringLiteral("¿Realinear %1?")
+                     .arg(regional::counted(qint64(finding.rows.size()), u"línea", u"líneas")));
+    return parts.join(QLatin1Char('\n'));
 }
 
 } // namespace slips

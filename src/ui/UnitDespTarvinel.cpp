@@ -656,12 +656,7 @@ void TFrmTarvinel::Realinear1Click()
 {
     if (!m_slip || m_slip->rows.empty() || m_table.rowCount() <= m_slip->rows.back())
         return;
-    QStringList question{slips::noteText(*m_slip), slips::exampleText(*m_slip)};
-    if (const QString dropped = slips::droppedText(*m_slip); !dropped.isEmpty())
-        question.append(dropped);
-    question.append(QStringLiteral("¿Realinear %1?")
-                        .arg(regional::counted(qint64(m_slip->rows.size()), u"línea", u"líneas")));
-    if (!boxes::question(this, question.join(QLatin1Char('\n'))))
+    if (!boxes::question(this, slips::offerText(*m_slip)))
         return;
     const slips::SlipFinding finding = *m_slip;
     forgetSlip();

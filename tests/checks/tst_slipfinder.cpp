@@ -7,6 +7,7 @@
 #include "checks/SlipNote.h"
 #include "checks/SlipRealignment.h"
 #include "io/DeclarationReader.h"
+#include "io/DeclarationWriter.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -25,12 +26,29 @@ void load(const QByteArray &bytes, RecordTable &table)
     declaration::read(buffer, linelayout::Layout::Separated, table);
 }
 
-std::optional<slips::SlipFinding> findIn(const QByteArray &bytes)
+std::optional<slips::SlipFinding> findIn(const QByteArray &bytes, const CodeTables &codes = testCodeTables())
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    return slips::find(buffer, testCodeTables());
+    return slips::find(buffer, codes);
+}
+
+QByteArray written(RecordTable &table)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    declaration::write(table, linelayout::Layout::Separated, buffer);
+    return bytes;
+}
+
+// The tables the program ships: a number padded to another width reads as a code in more of them.
+const CodeTables &shippedCodeTables()
+{
+    static const CodeTables codes =
+        CodeTables::read(dataFile(QStringLiteral("codes/data/official_code_tables.cfg")));
+    return codes;
 }
 
 // The first cell where the tables differ, as "row:position a|b"; empty when none does. Within
@@ -73,8 +91,13 @@ private Q_SLOTS:
     void noNoteOnCleanOrDirtyFiles_data();
     void noNoteOnCleanOrDirtyFiles();
     void noNoteWhenOnlyBlanksAndZerosMove();
+    void slipOfBlanksAndZerosIsFound_data();
+    void slipOfBlanksAndZerosIsFound();
+    void rangeClaimedOnlyWhereEveryLineHoldsIt_data();
+    void rangeClaimedOnlyWhereEveryLineHoldsIt();
     void droppedValuesAreNamed();
     void noteText();
+    void offerText();
     void rowWhoseTextWouldBeCutStays();
     void heldTextGivesWayToTheClerksValue();
 };
@@ -106,6 +129,14 @@ void TestSlipFinder::fitScore_data()
     QTest::addRow("no such date") << QByteArray("Fecha_Desde") << QByteArray("30-02-2024") << 3.0;
     QTest::addRow("words in a date kept as text")
         << QByteArray("fec_desde_volun") << QByteArray("ROJAS") << 1.0;
+    QTest::addRow("0 in a date kept as text") << QByteArray("fec_desde_volun") << QByteArray("0") << 0.5;
+    QTest::addRow("0 in a name that may be blank") << QByteArray("ape_pat_volun") << QByteArray("0") << 0.5;
+    QTest::addRow("amount in a contract number")
+        << QByteArray("num_contra_apvc") << QByteArray("350000") << 1.0;
+    QTest::addRow("short number in a contract number")
+        << QByteArray("num_contra_apvc") << QByteArray("123") << 0.0;
+    QTest::addRow("code padded to its field") << QByteArray("inst_apvc") << QByteArray("000") << 0.0;
+    QTest::addRow("code padded to another field") << QByteArray("inst_apvc") << QByteArray("00") << 1.0;
 }
 
 void TestSlipFinder::fitScore()
@@ -175,6 +206,7 @@ void TestSlipFinder::stretchOfAmountsMovesNoCorrectCell()
 void TestSlipFinder::noNoteOnCleanOrDirtyFiles_data()
 {
     QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("shipped"); // the shipped code tables, else the tests' own
     for (const int lines : {1, 3, 40, 500, 3000}) {
         QRandomGenerator random{quint32(lines)};
         std::vector<linelayout::FieldTexts> clean;
@@ -183,8 +215,16 @@ void TestSlipFinder::noNoteOnCleanOrDirtyFiles_data()
             clean.push_back(cleanTexts(i, i % 4 != 0));
             dirty.push_back(dirtyTexts(i, random));
         }
-        QTest::addRow("%d clean", lines) << fileOf(clean);
-        QTest::addRow("%d dirty", lines) << fileOf(dirty);
+        QTest::addRow("%d clean", lines) << fileOf(clean) << false;
+        QTest::addRow("%d dirty", lines) << fileOf(dirty) << false;
+    }
+    // Realigning 45 to 55 one column clears the observation on 55, but puts a fund's code where
+    // another table takes it by chance, and amounts in a contract number and names.
+    for (const int lines : {3, 60}) {
+        std::vector<linelayout::FieldTexts> scrambled;
+        for (int i = 0; i < lines; ++i)
+            scrambled.push_back(scrambledFrom38(i));
+        QTest::addRow("%d scrambled from 38", lines) << fileOf(scrambled) << true;
     }
     // Every line alike, with values of odd kinds: an unknown code beside amounts, amounts with a
     // fraction, a blank code before a stretch of blanks.
@@ -193,14 +233,15 @@ void TestSlipFinder::noNoteOnCleanOrDirtyFiles_data()
           "model/data/canonical_separated_es_CL.txt", "model/data/canonical_separated_en_US.txt",
           "model/data/each_field_separated_es_CL.txt", "model/data/each_field_separated_en_US.txt",
           "cli/data/clean.txt", "ui/data/three_faults.txt"})
-        QTest::addRow("%s", name) << fileBytes(dataFile(QLatin1String(name)));
+        QTest::addRow("%s", name) << fileBytes(dataFile(QLatin1String(name))) << false;
 }
 
 void TestSlipFinder::noNoteOnCleanOrDirtyFiles()
 {
     QFETCH(QByteArray, file);
+    QFETCH(bool, shipped);
     QVERIFY(!file.startsWith("<unreadable"));
-    QVERIFY(!findIn(file));
+    QVERIFY(!findIn(file, shipped ? shippedCodeTables() : testCodeTables()));
 }
 
 void TestSlipFinder::noNoteWhenOnlyBlanksAndZerosMove()
@@ -209,6 +250,77 @@ void TestSlipFinder::noNoteWhenOnlyBlanksAndZerosMove()
     for (const linelayout::FieldTexts &clean : cleanLines(kLines, false))
         lines.push_back(slipped(clean, {46, 61, 1, true}));
     QVERIFY(!findIn(fileOf(lines)));
+}
+
+void TestSlipFinder::slipOfBlanksAndZerosIsFound_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("note");
+    const QString rest = QStringLiteral(
+        ": desde el campo 44 al 54 los valores parecen estar una columna a la izquierda (el campo 45 trae "
+        "un blanco, el 54 trae «0»). El tramo empieza en algún punto entre 43 y 44: esos campos traen 0.");
+    QTest::addRow("60 lines") << 60 << QStringLiteral("Líneas 1 a 60") + rest;
+    QTest::addRow("3 lines") << 3 << QStringLiteral("Líneas 1 a 3") + rest;
+}
+
+void TestSlipFinder::slipOfBlanksAndZerosIsFound()
+{
+    // A program that leaves out `cot_dep_conv` and writes a stray "0" after `nombre_volun`: on lines
+    // without voluntary savings only blanks and zeros move, but `inst_apvc` reads empty.
+    QFETCH(int, lines);
+    QFETCH(QString, note);
+    const PlantedFiles files = plantedFiles(cleanLines(lines, false), {44, 54, 1, true});
+    const std::optional<slips::SlipFinding> finding = findIn(files.slipped);
+    QVERIFY(finding);
+    QCOMPARE(finding->slip, (slips::Slip{44, 54, 1, slips::Direction::Left}));
+    QCOMPARE(int(finding->rows.size()), lines);
+    QCOMPARE(slips::noteText(*finding), note);
+    RecordTable table;
+    load(files.slipped, table);
+    QCOMPARE(slips::realign(table, *finding), lines);
+    RecordTable expected;
+    load(files.realigned, expected);
+    QCOMPARE(written(table), written(expected));
+}
+
+void TestSlipFinder::rangeClaimedOnlyWhereEveryLineHoldsIt_data()
+{
+    QTest::addColumn<QByteArray>("field"); // set on one line, before the slip
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("claims");
+    const QString starts =
+        QStringLiteral("El tramo empieza en algún punto entre 43 y 44: esos campos traen 0.");
+    QTest::addRow("every line alike")
+        << QByteArray() << QByteArray()
+        << starts
+               + QStringLiteral(
+                   " El tramo termina en algún punto entre 54 y 58: esos campos están en blanco.");
+    QTest::addRow("an amount before")
+        << QByteArray("cotiza_apvi") << QByteArray("24500")
+        << QStringLiteral("El tramo termina en algún punto entre 54 y 58: esos campos están en blanco.");
+    QTest::addRow("a date after")
+        << QByteArray("fec_hasta_volun") << QByteArray("01-01-2024")
+        << starts
+               + QStringLiteral(
+                   " El tramo termina en algún punto entre 54 y 56: esos campos están en blanco.");
+}
+
+void TestSlipFinder::rangeClaimedOnlyWhereEveryLineHoldsIt()
+{
+    // With the shipped tables a 0 reads as a voluntary movement code, so the stretch could end at 58.
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, claims);
+    std::vector<linelayout::FieldTexts> lines = cleanLines(kLines, false);
+    if (!field.isEmpty())
+        setField(lines[7], field.constData(), text);
+    for (linelayout::FieldTexts &line : lines)
+        line = slipped(line, {44, 54, 1, true});
+    const std::optional<slips::SlipFinding> finding = findIn(fileOf(lines), shippedCodeTables());
+    QVERIFY(finding);
+    QCOMPARE(finding->slip, (slips::Slip{44, 54, 1, slips::Direction::Left}));
+    const QString note = slips::noteText(*finding);
+    QCOMPARE(note.mid(note.indexOf(QStringLiteral(").")) + 3), claims);
 }
 
 void TestSlipFinder::droppedValuesAreNamed()
@@ -222,8 +334,8 @@ void TestSlipFinder::droppedValuesAreNamed()
     QCOMPARE(int(finding->kept.size()), slips::SlipFinding::kKeptDropped);
     QCOMPARE(finding->kept.front().position, 50);
     QVERIFY(slips::droppedText(*finding).startsWith(
-        QStringLiteral("La realineación quitaría estos valores: línea 1, campo 50: \"X9\"; línea 1, campo "
-                       "51: \"X9\"; línea 2")));
+        QStringLiteral("La realineación quitaría estos valores: línea 1, campo 50: «X9»; línea 1, campo "
+                       "51: «X9»; línea 2")));
     QVERIFY(slips::droppedText(*finding).endsWith(QStringLiteral(" y 100 más.")));
 }
 
@@ -241,18 +353,42 @@ void TestSlipFinder::noteText()
     QCOMPARE(
         slips::noteText(finding),
         QStringLiteral("Líneas 1 a 41: desde el campo 44 al 54 los valores parecen estar una columna a la "
-                       "izquierda (el campo 45 trae un blanco, el 54 trae \"0\")."));
+                       "izquierda (el campo 45 trae un blanco, el 54 trae «0»)."));
     finding.slip = {44, 54, 2, slips::Direction::Right};
     finding.rows = {2, 5};
     finding.fromLow = 41;
     finding.exampleDropped = {"7", ""};
     finding.evidence = 50;
-    finding.evidenceText = "PEREZ";
-    QCOMPARE(
-        slips::noteText(finding),
-        QStringLiteral("2 líneas entre la 3 y la 6: desde el campo 44 al 54 los valores parecen estar dos "
-                       "columnas a la derecha (el campo 44 trae \"7\", el 45 trae un blanco, el 50 trae "
-                       "\"PEREZ\"). El tramo empieza en algún punto entre 41 y 44: esos campos traen 0."));
+    finding.evidenceText = "\"PEREZ\"";
+    finding.exampleRow = 5;
+    finding.shownOnEveryLine = false;
+    QCOMPARE(slips::noteText(finding),
+             QStringLiteral(
+                 "2 líneas entre la 3 y la 6: desde el campo 44 al 54 los valores parecen estar dos "
+                 "columnas a la derecha (en la línea 6, el campo 44 trae «7», el 45 trae un blanco, el 50 "
+                 "trae «\"PEREZ\"»). El tramo empieza en algún punto entre 41 y 44: esos campos traen 0."));
+}
+
+void TestSlipFinder::offerText()
+{
+    slips::SlipFinding finding;
+    finding.slip = {44, 46, 1, slips::Direction::Left};
+    finding.rows = {2};
+    finding.exampleRow = 2;
+    finding.exampleBefore = {"3", "", "0"};
+    finding.exampleAfter = {"", "3", ""};
+    finding.exampleDropped = {"0"};
+    finding.fromLow = 44;
+    finding.toHigh = 46;
+    QCOMPARE(slips::offerText(finding),
+             QStringLiteral(
+                 "Línea 3: desde el campo 44 al 46 los valores parecen estar una columna a la izquierda "
+                 "(el campo 46 trae «0»).\n"
+                 "Así quedaría la línea 3:\n"
+                 "[44] Cot. dep. conv.: «3» → «»\n"
+                 "[45] Inst. APVC: «» → «3»\n"
+                 "[46] Num. contra. APVC: «0» → «»\n"
+                 "¿Realinear 1 línea?"));
 }
 
 void TestSlipFinder::rowWhoseTextWouldBeCutStays()

@@ -190,3 +190,31 @@ inline PlantedFiles plantedFiles(const std::vector<linelayout::FieldTexts> &clea
     }
     return {fileOf(slippedLines), fileOf(realignedLines)};
 }
+
+// Line `i` as a payroll program that writes the fields from 38 on in an order of its own: the
+// health code and its amount in 38 and 41, the family-allowance fund's code and amounts in 46 to 48,
+// the unemployment insurance in 52 to 54, the mutual's code and amounts in 55 to 57, and 0 or
+// nothing from 58 on. No slip of one or two columns puts its values back.
+inline linelayout::FieldTexts scrambledFrom38(int i)
+{
+    linelayout::FieldTexts t = cleanTexts(i, false);
+    const linelayout::FieldTexts clean = t;
+    for (int p = 38; p <= catalogue::kLineFieldCount; ++p) {
+        const FieldDef &field = catalogue::field(p);
+        t[std::size_t(p - 1)] =
+            field.kind == FieldKind::Text && field.check.rule == CheckRule::None ? "" : "0";
+    }
+    const auto from = [&](const char *name) { return clean[std::size_t(catalogue::indexOf(name) - 1)]; };
+    const auto put = [&](int position, QByteArray text) { t[std::size_t(position - 1)] = std::move(text); };
+    put(38, "07");
+    put(41, from("impo_isapre"));
+    put(42, "1");
+    put(43, from("cot_obli_isa"));
+    put(46, "03");
+    put(47, from("impo_ccaf"));
+    put(53, from("Renta_impo_SC"));
+    put(54, from("Aporte_trab_SC"));
+    put(55, "01");
+    put(56, from("impo_mutual"));
+    return t;
+}

@@ -341,6 +341,7 @@ void TestListingHistory::realignSlippedColumns()
     l.platform.answers.enqueue(Answer::Ok);
     realinear->trigger();
     QVERIFY(l.platform.lastMessage().endsWith(QStringLiteral("¿Realinear 12 líneas?")));
+    QVERIFY(l.platform.lastMessage().contains(QStringLiteral("\n[44] Cot. dep. conv.: «000» → «»\n")));
     QCOMPARE(l.written(), expected.loaded);
     QVERIFY(!realinear->isEnabled());
     QCOMPARE(l.window.fileNotes().size(), found.size() - 1);
