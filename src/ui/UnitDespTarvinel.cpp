@@ -106,6 +106,7 @@ void TFrmTarvinel::load(const QString &path, const FileNotes &notes)
     m_status->setFileNotes(m_fileNotes);
     m_opened = savetarget::FileStamp::of(path);
     m_place->setText(QStringLiteral("Archivo: %1").arg(QDir::toNativeSeparators(path)));
+    m_place->setToolTip(m_place->text());
 }
 
 RecordTable &TFrmTarvinel::RxMem()
@@ -153,6 +154,8 @@ void TFrmTarvinel::buildControls()
     m_place = new QLabel(this);
     m_place->setObjectName(QStringLiteral("StatusArchivo"));
     m_place->setContentsMargins(6, 2, 6, 2);
+    // A long path is cut rather than widen the window past the screen; its tooltip holds it whole.
+    m_place->setMinimumWidth(1);
     statusLine->addWidget(m_place);
     outer->addLayout(statusLine);
 
@@ -418,6 +421,7 @@ void TFrmTarvinel::SpeedButton1Click()
     m_history->setClean();
     m_opened = savetarget::FileStamp::of(path);
     m_place->setText(QStringLiteral("Grabado en %1").arg(QDir::toNativeSeparators(path)));
+    m_place->setToolTip(m_place->text());
 }
 
 QString TFrmTarvinel::remainingObservationsQuestion() const

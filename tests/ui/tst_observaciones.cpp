@@ -12,8 +12,12 @@
 #include "TestFiles.h"
 #include "TestLocale.h"
 
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -46,6 +50,7 @@ private Q_SLOTS:
     void statusLine_data();
     void statusLine();
     void fileNotesHeadTheList();
+    void longNoteNeverWidensTheWindow();
 
 private:
     RecordGrid *grid() const { return m_window->findChild<RecordGrid *>(QStringLiteral("DBGrid1")); }
@@ -162,6 +167,25 @@ void TestObservaciones::statusLine()
     QFETCH(int, observedLines);
     QFETCH(QString, text);
     QCOMPARE(ObservationStatus::summary(lines, count, observedLines), text);
+}
+
+// A note of any length, and a long path, are cut in the status line and whole in its tooltips.
+void TestObservaciones::longNoteNeverWidensTheWindow()
+{
+    const QString folder = m_folder.filePath(QString(200, QLatin1Char('n')));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/three_faults.txt");
+    QVERIFY(QFile::copy(dataFile(QStringLiteral("three_faults.txt")), path));
+    const QString longNote = QStringLiteral("Líneas 1 a 41: ") + QString(3000, QLatin1Char('x'));
+    m_window = std::make_unique<TFrmTarvinel>(linelayout::Layout::Fixed);
+    m_window->load(path, {FileNote{FileNote::Kind::ColumnSlip, longNote}});
+    m_window->show();
+    QVERIFY(m_window->minimumSizeHint().width() <= 1024);
+    QVERIFY(m_window->width() <= QGuiApplication::primaryScreen()->availableGeometry().width());
+    const auto *status = m_window->findChild<QLabel *>(QStringLiteral("StatusObservaciones"));
+    QVERIFY(status->toolTip().endsWith(longNote));
+    QVERIFY(
+        m_window->findChild<QLabel *>(QStringLiteral("StatusArchivo"))->toolTip().contains(path.right(20)));
 }
 
 // What the load did to the file comes first in the list and follows the status line; a character
