@@ -156,14 +156,6 @@ void TFrmObservaciones::showGroup()
         m_model->showOnly(m_summary.cells(group));
     else
         m_model->showAll();
-    // A note of the file takes the whole width of its row, however long.
-    const auto spanNotes = [this] {
-        DBGrid1->clearSpans();
-        for (int row = 0; row < m_model->noteCount(); ++row)
-            DBGrid1->setSpan(row, 0, 1, ObservationListModel::ColumnCount);
-    };
-    spanNotes();
-    connect(m_model, &QAbstractItemModel::modelReset, this, spanNotes);
     if (m_model->rowCount() > 0)
         DBGrid1->setCurrentIndex(m_model->index(0, 0));
     offerActions();

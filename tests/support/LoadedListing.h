@@ -4,7 +4,10 @@
 #include "model/RecordTable.h"
 #include "ui/RecordGrid.h"
 #include "ui/UnitDespTarvinel.h"
+#include "ui/UnitModMasiva.h"
 #include "ui/UnitReemplazar.h"
+#include "ui/widgets/CodeComboBox.h"
+#include "ui/widgets/RadioGroup.h"
 #include "util/ProgramInfo.h"
 
 #include "ScriptedPlatform.h"
@@ -74,6 +77,17 @@ struct LoadedListing {
             replace.BitBtn1->click();
         });
         trigger(QStringLiteral("Reemplazar"));
+    }
+    // "Masi&va" of "Tipo Pago" to its table's second code on the lines shown.
+    void modifyTipoPago()
+    {
+        platform.onNextModal([](QDialog &d) {
+            auto &massive = static_cast<TFrmModMasiva &>(d);
+            massive.RadioGroup1->setItemIndex(0);
+            massive.CBox1->setCurrentIndex(1);
+            massive.BitBtn1->click();
+        });
+        click("SpeedButton9");
     }
     // The status line's word on the current cell or the last command, after the rechecks a change
     // set off.

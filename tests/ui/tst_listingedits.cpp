@@ -4,11 +4,9 @@
 #include "ui/RecordGrid.h"
 #include "ui/RecordTableModel.h"
 #include "ui/UnitDespTarvinel.h"
-#include "ui/UnitModMasiva.h"
 #include "ui/UnitReemplazar.h"
 #include "ui/editor/PageControl.h"
 #include "ui/editor/UnitDatosTarvinel.h"
-#include "ui/widgets/CodeComboBox.h"
 #include "ui/widgets/RadioGroup.h"
 #include "util/Cp1252.h"
 #include "util/ProgramInfo.h"
@@ -277,13 +275,7 @@ void TestListingEdits::commandsSayWhatTheyDid()
     l.trigger(QStringLiteral("Descartar observación"));
     QCOMPARE(l.status(), QStringLiteral("Descartar observación: [27] Impo. afp en la línea 1"));
 
-    l.platform.onNextModal([](QDialog &d) {
-        auto &massive = static_cast<TFrmModMasiva &>(d);
-        massive.RadioGroup1->setItemIndex(0);
-        massive.CBox1->setCurrentIndex(1);
-        massive.BitBtn1->click();
-    });
-    l.click("SpeedButton9");
+    l.modifyTipoPago();
     QVERIFY2(l.status().startsWith(QStringLiteral("Masiva: Tipo Pago en ")), qPrintable(l.status()));
 
     l.click("SpeedButton11");

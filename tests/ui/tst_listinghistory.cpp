@@ -123,16 +123,8 @@ void TestListingHistory::undoRedoEachStep_data()
         l.click("SpeedButton7");
     }) << QStringLiteral("Eliminar la línea 1")
                                          << 0;
-    QTest::addRow("mass modification") << Step([](Listing &l) {
-        l.platform.onNextModal([](QDialog &d) {
-            auto &massive = static_cast<TFrmModMasiva &>(d);
-            massive.RadioGroup1->setItemIndex(0);
-            massive.CBox1->setCurrentIndex(1);
-            massive.BitBtn1->click();
-        });
-        l.click("SpeedButton9");
-    }) << QStringLiteral("Modificación masiva: Tipo Pago en 3 líneas")
-                                       << 0;
+    QTest::addRow("mass modification") << Step([](Listing &l) { l.modifyTipoPago(); })
+                                       << QStringLiteral("Modificación masiva: Tipo Pago en 3 líneas") << 0;
     QTest::addRow("second contracts") << Step([](Listing &l) {
         // The second line is the first's worker again, with days, income and contributions.
         l.table().moveTo(1);
