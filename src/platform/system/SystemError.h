@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// What the operating system says of a failed file operation, as an errno code, the one language of
+// ioerror::message().
+namespace systemerror {
+
+// Why the file at `path` could not be replaced by a new one. On Windows the file calls leave errno
+// alone, and a file that another program holds open cannot be replaced at all: the file is opened
+// for deletion, alone, to ask the system why (held open by another program: EBUSY; refused: EACCES;
+// gone: ENOENT). Elsewhere, or when that open succeeds, answers `reported`.
+int replaceFailureCause(const QString &path, int reported);
+
+} // namespace systemerror
