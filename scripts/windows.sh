@@ -6,6 +6,7 @@
 #   scripts/windows.sh --test               also the tests, built for Windows and run under Wine
 #   scripts/windows.sh --package            also the zip and the setup program
 #   scripts/windows.sh --qt                 only Qt for Windows
+#   scripts/windows.sh --qt-cache           prints the folder of Qt for Windows, built or not
 #
 # Qt 6 base for Windows is built once from Debian's source package into $TEXMENDO_QT_CACHE (default
 # ~/.cache/texmendo/qt6-mingw-<version>) and reused until the version changes. That first build takes
@@ -14,13 +15,20 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-windows"
 
+qt_cache_folder() {
+    local version
+    version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/[+~-].*//')"
+    echo "${TEXMENDO_QT_CACHE:-$HOME/.cache/texmendo/qt6-mingw-$version}"
+}
+
 want_test=0 want_package=0 qt_only=0
 for arg in "$@"; do
     case "$arg" in
         --test) want_test=1 ;;
         --package) want_package=1 ;;
         --qt) qt_only=1 ;;
-        *) echo "usage: $0 [--test] [--package] [--qt]" >&2; exit 2 ;;
+        --qt-cache) qt_cache_folder; exit 0 ;;
+        *) echo "usage: $0 [--test] [--package] [--qt] [--qt-cache]" >&2; exit 2 ;;
     esac
 done
 
@@ -41,7 +49,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/[+~-].*//')"
-qt="${TEXMENDO_QT_CACHE:-$HOME/.cache/texmendo/qt6-mingw-$qt_version}"
+qt="$(qt_cache_folder)"
 toolchain="$root/cmake/mingw-w64.cmake"
 # Debian keeps the host Qt's CMake files under the multiarch folder.
 host_cmake="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
