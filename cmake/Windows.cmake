@@ -33,7 +33,7 @@ function(texmendo_windows_resources target file description with_icon)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/windows.rc.in ${rc} @ONLY)
     target_sources(${target} PRIVATE ${rc})
     if(with_icon)
-        set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${TEXMENDO_ICON})
+        set_property(SOURCE ${rc} TARGET_DIRECTORY ${target} PROPERTY OBJECT_DEPENDS ${TEXMENDO_ICON})
     endif()
 endfunction()
 

@@ -118,9 +118,10 @@ cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_FIND_ROOT_PATH="$qt" -DCMAKE_PREFIX_PATH="$qt" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" >/dev/null
-nice -n 19 cmake --build "$build" -j"$(nproc)"
+nice -n 19 cmake --build "$build" -j"$(nproc)" --target texmendo texmendo-check
 
 if [ "$want_test" -eq 1 ]; then
+    nice -n 19 cmake --build "$build" -j"$(nproc)"
     "$root/scripts/windows-test.sh" "$build"
 fi
 if [ "$want_package" -eq 1 ]; then
