@@ -121,6 +121,8 @@ stick="$drive_c/Memoria USB"
 mkdir -p "$stick"
 (cd "$stick" && unzip -q "$zip_file")
 check "$stick/$name/texmendo-check.exe"
+"$root/scripts/wine-window.sh" "$stick/$name/texmendo.exe" env -u WINEPATH wine ||
+    fail "the unpacked texmendo.exe does not show its window with what the zip holds"
 env -u WINEPATH wine "$stick/$name/texmendo-check.exe" tests/cli/data/clean.txt >/dev/null 2>&1 ||
     fail "the unpacked texmendo-check.exe does not run on its own code tables"
 [ ! -e "$drive_c/users/$USER/AppData/Local/texmendo" ] ||

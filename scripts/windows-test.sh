@@ -3,7 +3,7 @@
 # - every test of build-windows/ through ctest, Wine being the build's emulator, the window tests on
 #   Qt's offscreen platform;
 # - texmendo-check.exe against the Linux build's texmendo-check on the test data: the same output,
-#   byte for byte, and the same exit status;
+#   byte for byte, the same exit status and the same messages (file names in them with backslashes);
 # - texmendo.exe on an X server (Xvfb) shows its main window, drawn by Qt's Windows platform plugin.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -53,6 +53,9 @@ compare() {
     local linux_status=0 windows_status=0
     "$linux_check" "$@" >"$work/linux.out" 2>"$work/linux.err" || linux_status=$?
     "$run" "$build/texmendo-check.exe" "$@" >"$work/windows.out" 2>"$work/windows.err" || windows_status=$?
+    # Messages name files as each system writes them: Windows with backslashes.
+    tr '\\' / <"$work/windows.err" >"$work/windows.err.slashes"
+    mv "$work/windows.err.slashes" "$work/windows.err"
     if [ "$linux_status" -ne "$windows_status" ] || ! cmp -s "$work/linux.out" "$work/windows.out" ||
         ! cmp -s "$work/linux.err" "$work/windows.err"; then
         diff "$work/linux.out" "$work/windows.out" || true
@@ -70,29 +73,8 @@ done
 (cd "$work" && compare accented --list --cfg "$cfg" "Nóminas/enero 2026.txt" "Nóminas/febrero.txt")
 echo "windows-test: texmendo-check.exe gives the Linux build's output on $((n + 1)) cases"
 
-# The window program on an X server: its main window shows.
-if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-    display=":$((90 + RANDOM % 100))"
-    Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
-    xvfb=$!
-    "$run" "$build/texmendo.exe" >"$work/texmendo.log" 2>&1 &
-    program=$!
-    export DISPLAY="$display"
-    shown=0
-    for _ in $(seq 60); do
-        if xdotool search --onlyvisible --name '^Texmendo' >/dev/null 2>&1; then
-            shown=1
-            break
-        fi
-        sleep 1
-    done
-    if [ -n "${TEXMENDO_SCREENSHOT:-}" ] && [ "$shown" -eq 1 ]; then
-        sleep 2
-        xwd -root -display "$display" -silent >"$TEXMENDO_SCREENSHOT"
-    fi
-    kill "$program" 2>/dev/null || true
-    DISPLAY="$display" WINEPREFIX="${WINEPREFIX:-$HOME/.cache/texmendo/wine}" wineserver -k 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    [ "$shown" -eq 1 ] || { cat "$work/texmendo.log"; fail "texmendo.exe showed no main window"; }
-    echo "windows-test: texmendo.exe shows its main window"
-fi
+# The window program on an X server: its main window shows, drawn by the Windows platform plugin.
+screenshot=()
+[ -z "${TEXMENDO_SCREENSHOT:-}" ] || screenshot=(--screenshot "$TEXMENDO_SCREENSHOT")
+"$root/scripts/wine-window.sh" "${screenshot[@]}" "$build/texmendo.exe"
+echo "windows-test: texmendo.exe shows its main window"
