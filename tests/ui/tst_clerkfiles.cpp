@@ -20,6 +20,10 @@
 
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using platform::Answer;
 
 namespace {
@@ -48,6 +52,7 @@ private Q_SLOTS:
     void accentedPathOpenedAndWritten_data();
     void accentedPathOpenedAndWritten();
     void fileHeldOpenByAnotherProgram();
+    void fileDeniedToOthers();
 
 private:
     std::unique_ptr<QTemporaryDir> m_program; // the program's folder, with the tests' code tables
@@ -164,6 +169,39 @@ void TestClerkFiles::fileHeldOpenByAnotherProgram()
 #else
     QCOMPARE(after.count('\n'), 2);
     QVERIFY(!listing.hasUnsavedChanges());
+#endif
+}
+
+// A program may deny others a file it holds (a spreadsheet holding the text file it opened does):
+// the format dialog's error box says the file is held, with the code the help desk knows, and
+// another file can be opened at once.
+void TestClerkFiles::fileDeniedToOthers()
+{
+#ifndef Q_OS_WIN
+    QSKIP("no program can deny others a file here");
+#else
+    QTemporaryDir folder;
+    const QString path = payrollPath(folder);
+    QVERIFY(writeFileBytes(path, fileBytes(dataFile(QStringLiteral("canonical_separated_es_CL.txt")))));
+    HANDLE held = CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), GENERIC_READ, 0, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    QVERIFY(held != INVALID_HANDLE_VALUE);
+
+    TestLocale regional("es_CL");
+    ScriptedPlatform desktop;
+    desktop.fileNames.enqueue(path);
+    TFrmSeleccionar dialog;
+    dialog.findChild<RadioGroup *>(QStringLiteral("RadioGroup1"))->setItemIndex(1);
+    dialog.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+    CloseHandle(held);
+
+    QVERIFY(desktop.modalWindows.isEmpty());
+    QCOMPARE(desktop.lastMessage(), QStringLiteral("I/O error 32."));
+    QCOMPARE(desktop.messages.constLast().icon, platform::Icon::Error);
+    desktop.fileNames.enqueue(path);
+    desktop.onNextModal([](QDialog &window) { window.reject(); });
+    dialog.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+    QCOMPARE(desktop.modalWindows, QStringList{QStringLiteral("TFrmTarvinel")});
 #endif
 }
 

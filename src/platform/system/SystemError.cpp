@@ -10,12 +10,16 @@
 
 namespace systemerror {
 
-int replaceFailureCause(const QString &path, int reported)
-{
 #ifdef Q_OS_WIN
+namespace {
+
+// Opens `path` with `access` and `sharing` and closes it again: the cause the system gives for a
+// refusal, or `reported` when it opens.
+int causeOfOpening(const QString &path, DWORD access, DWORD sharing, int reported)
+{
     const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
-    HANDLE file =
-        CreateFileW(name.c_str(), DELETE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE file = CreateFileW(name.c_str(), access, sharing, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
         return reported;
@@ -33,6 +37,25 @@ int replaceFailureCause(const QString &path, int reported)
     default:
         return reported;
     }
+}
+
+} // namespace
+#endif
+
+int replaceFailureCause(const QString &path, int reported)
+{
+#ifdef Q_OS_WIN
+    return causeOfOpening(path, DELETE, 0, reported);
+#else
+    (void)path;
+    return reported;
+#endif
+}
+
+int readFailureCause(const QString &path, int reported)
+{
+#ifdef Q_OS_WIN
+    return causeOfOpening(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, reported);
 #else
     (void)path;
     return reported;

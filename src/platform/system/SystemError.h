@@ -12,4 +12,10 @@ namespace systemerror {
 // gone: ENOENT). Elsewhere, or when that open succeeds, answers `reported`.
 int replaceFailureCause(const QString &path, int reported);
 
+// Why the file at `path` could not be opened for reading. On Windows a program that holds a file
+// open may deny others even reading it (a spreadsheet holding a text file does): the file is
+// opened again as Qt opens it, to ask the system why (EBUSY, EACCES, ENOENT as above). Elsewhere,
+// or when that open succeeds, answers `reported`.
+int readFailureCause(const QString &path, int reported);
+
 } // namespace systemerror
