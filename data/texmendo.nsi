@@ -1,9 +1,9 @@
 ; The setup program of Texmendo for Windows, made by scripts/windows-package.sh, which defines
 ; VERSION, OUTFILE, ICON, FILES (the program's files), UNFILES (their removal) and DATA (the shipped
 ; Tarvinel.cfg and AYUDA.HLP).
-Unicode true
+; A 64-bit setup program for a 64-bit program: it needs no 32-bit Windows layer (nor Wine's).
+Target amd64-unicode
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Texmendo"
 

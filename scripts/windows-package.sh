@@ -125,7 +125,7 @@ check "$stick/$name/texmendo-check.exe"
     fail "the unpacked texmendo.exe does not show its window with what the zip holds"
 env -u WINEPATH wine "$stick/$name/texmendo-check.exe" tests/cli/data/clean.txt >/dev/null 2>&1 ||
     fail "the unpacked texmendo-check.exe does not run on its own code tables"
-[ ! -e "$drive_c/users/$USER/AppData/Local/texmendo" ] ||
+[ -z "$(find "$drive_c/users" -path '*/AppData/Local/texmendo' 2>/dev/null)" ] ||
     fail "the unpacked programs made a copy of the code tables instead of using theirs"
 
 # The setup program, silent: the files where they belong, the user's copy made at the first use.
@@ -147,8 +147,11 @@ cmp "$user_copy" "$root/data/Tarvinel.cfg" || fail "the user's copy differs from
 # An update and the removal leave the user's copy alone.
 echo "; del usuario" >>"$user_copy"
 wine "$setup" /S || fail "installing again failed"
-wine "$installed/Desinstalar.exe" /S "_?=C:\Program Files\Texmendo" || fail "the uninstaller failed"
-[ ! -e "$installed/texmendo.exe" ] || fail "the uninstaller left texmendo.exe"
-[ ! -e "$installed/Qt6Core.dll" ] || fail "the uninstaller left Qt6Core.dll"
+# The uninstaller runs from a copy of itself in the temporary folder: wait for every Wine process.
+wine "$installed/Desinstalar.exe" /S || fail "the uninstaller failed"
+wineserver -w
+[ ! -e "$installed" ] || fail "the uninstaller left $(find "$installed" | head -n3)"
+[ ! -e "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Texmendo" ] ||
+    fail "the uninstaller left the Start-menu entry"
 grep -q '; del usuario' "$user_copy" || fail "an update or the removal touched the user's code tables"
 echo "windows-package: $(basename "$zip_file") and $(basename "$setup") made and checked"
