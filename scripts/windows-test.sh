@@ -23,6 +23,7 @@ fi
 export LC_ALL=es_CL.UTF-8
 # The prefix is made once before the tests, so that no test spends its time making it.
 "$run" wineboot --init >/dev/null 2>&1 || true
+QT_QPA_PLATFORM=offscreen "$run" wineboot --init >/dev/null 2>&1 || true
 
 (cd "$build" && ctest --output-on-failure -j"$(nproc)")
 

@@ -20,4 +20,20 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko: nothing here needs them, and Wine would ask to download them.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$gcc_runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
+# Wine keeps the QT_ variables of Linux from Windows programs (they are the host's Qt's). The
+# platform the tests ask for (offscreen) is set in the Windows environment of a prefix of its own,
+# with Qt's messages and the tests' output on the standard streams, not Windows' debug log.
+if [ -n "${QT_QPA_PLATFORM:-}" ]; then
+    export WINEPREFIX="$WINEPREFIX-$QT_QPA_PLATFORM"
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    (
+        flock 9
+        if [ ! -f "$WINEPREFIX/.texmendo-environment" ]; then
+            wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d "$QT_QPA_PLATFORM" /f >/dev/null 2>&1
+            wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null 2>&1
+            wineserver -w
+            touch "$WINEPREFIX/.texmendo-environment"
+        fi
+    ) 9>"$WINEPREFIX.lock"
+fi
 exec wine "$@"
