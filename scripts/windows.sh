@@ -107,6 +107,10 @@ SOURCES
 [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] || build_qt
 [ "$qt_only" -eq 1 ] && exit 0
 
+# Qt's own texts in Spanish, for the tests as for the packages: Debian's files serve every system.
+mkdir -p "$qt/translations"
+cp -u /usr/share/qt6/translations/qtbase_es.qm "$qt/translations/"
+
 version="$(sed -n 's/^project(Texmendo VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 emulator="$root/scripts/wine-run.sh"
 export TEXMENDO_QT_CACHE="$qt"

@@ -6,7 +6,7 @@
 #include "cli/CheckOptions.h"
 #include "cli/FileCheck.h"
 #include "io/SavedFile.h"
-#include "platform/system/Utf8Console.h"
+#include "platform/system/StandardStreams.h"
 #include "util/AppError.h"
 #include "util/ProgramInfo.h"
 
@@ -72,7 +72,7 @@ int run(const checkoptions::Options &options, Streams &streams)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const Utf8Console console;
+    const StandardStreams standardStreams;
     Streams streams;
     const checkoptions::Parsed parsed = checkoptions::parse(QCoreApplication::arguments());
     try {

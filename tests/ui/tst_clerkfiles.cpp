@@ -121,7 +121,10 @@ void TestClerkFiles::accentedPathOpenedAndWritten()
     QCOMPARE(rows, 3);
     QCOMPARE(opened, QStringLiteral("Archivo: ") + shown);
     // The reminder, the observations that remain, then the question before replacing.
-    QCOMPARE(desktop.messages.size(), 3);
+    QStringList texts;
+    for (const platform::MessageRequest &message : desktop.messages)
+        texts.append(message.text);
+    QVERIFY2(texts.size() == 3, qPrintable(texts.join(QLatin1Char('|'))));
     QCOMPARE(desktop.messages.at(2).text,
              QStringLiteral("El archivo \"%1\" ya existe. ¿Desea reemplazarlo?").arg(shown));
     QCOMPARE(saved, QStringLiteral("Grabado en ") + shown);

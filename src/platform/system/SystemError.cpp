@@ -13,18 +13,13 @@ namespace systemerror {
 #ifdef Q_OS_WIN
 namespace {
 
-// Opens `path` with `access` and `sharing` and closes it again: the cause the system gives for a
-// refusal, or `reported` when it opens.
-int causeOfOpening(const QString &path, DWORD access, DWORD sharing, int reported)
+// The errno counterpart of a Windows error code, or `reported` for the others.
+int causeOf(DWORD error, int reported)
 {
-    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
-    HANDLE file = CreateFileW(name.c_str(), access, sharing, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-        CloseHandle(file);
-        return reported;
-    }
-    switch (GetLastError()) {
+    switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
         return EBUSY;
@@ -37,6 +32,20 @@ int causeOfOpening(const QString &path, DWORD access, DWORD sharing, int reporte
     default:
         return reported;
     }
+}
+
+// Opens `path` with `access` and `sharing` and closes it again: the cause the system gives for a
+// refusal, or `reported` when it opens.
+int causeOfOpening(const QString &path, DWORD access, DWORD sharing, int reported)
+{
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    HANDLE file = CreateFileW(name.c_str(), access, sharing, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return reported;
+    }
+    return causeOf(GetLastError(), reported);
 }
 
 } // namespace
@@ -58,6 +67,15 @@ int readFailureCause(const QString &path, int reported)
     return causeOfOpening(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, reported);
 #else
     (void)path;
+    return reported;
+#endif
+}
+
+int writeFailureCause(int reported)
+{
+#ifdef Q_OS_WIN
+    return reported != 0 ? reported : causeOf(GetLastError(), reported);
+#else
     return reported;
 #endif
 }

@@ -18,4 +18,9 @@ int replaceFailureCause(const QString &path, int reported);
 // or when that open succeeds, answers `reported`.
 int readFailureCause(const QString &path, int reported);
 
+// Why the write that just failed did, taken right after it. On Windows, where `reported` (errno) is
+// 0 because the file calls leave it alone, the system's own last error (a full disk: ENOSPC; refused:
+// EACCES; held: EBUSY); elsewhere, or when Windows names none of those, answers `reported`.
+int writeFailureCause(int reported);
+
 } // namespace systemerror
