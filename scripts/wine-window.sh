@@ -17,11 +17,21 @@ shift
 runner=("$@")
 [ ${#runner[@]} -gt 0 ] || runner=("$root/scripts/wine-run.sh")
 
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Wine's desktop process, started by an earlier program without an X server, would keep this one
+# from showing windows: wait until the prefix's earlier programs are gone.
+WINEPREFIX="${WINEPREFIX:-$HOME/.cache/texmendo/wine}" timeout 60 wineserver -w || true
+
+# An X server on a display that it finds free itself.
+number="$(mktemp)"
+Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp 9>"$number" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 50); do
+    [ -s "$number" ] && break
+    sleep 0.2
+done
+export DISPLAY=":$(head -n1 "$number")"
+rm -f "$number"
 log="$(mktemp)"
-export DISPLAY="$display"
 # The window program, not the tests' offscreen platform.
 env -u QT_QPA_PLATFORM "${runner[@]}" "$program" >"$log" 2>&1 &
 started=$!
