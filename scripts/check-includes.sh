@@ -7,9 +7,11 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root/src"
 status=0
+# platform/system/ is the one part of platform/ that the core may reach: system services on QtCore.
 check() {
     local folders="$1" target="$2"
-    if grep -rn --include='*.h' --include='*.cpp' "#include \"$target/" $folders; then
+    if grep -rn --include='*.h' --include='*.cpp' "#include \"$target/" $folders |
+        grep -v "#include \"platform/system/"; then
         echo "^ includes from $folders into $target/"
         status=1
     fi
@@ -49,5 +51,12 @@ fi
 
 check util platform
 check ui app
+check platform/system platform
+check platform/system ui
+check platform/system app
+if grep -rnE --include='*.h' --include='*.cpp' "#include <($widget_headers|QtGui/[^>]*)>" platform/system; then
+    echo "^ window headers in platform/system, which the core links"
+    status=1
+fi
 echo "core folders checked: ${core[*]}"
 exit $status

@@ -6,6 +6,7 @@
 #include "cli/CheckOptions.h"
 #include "cli/FileCheck.h"
 #include "io/SavedFile.h"
+#include "platform/system/StandardStreams.h"
 #include "util/AppError.h"
 #include "util/ProgramInfo.h"
 
@@ -29,9 +30,10 @@ struct Streams {
         out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
         err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
-    void print(const QString &line) { savedfile::writeAll(out, line.toLocal8Bit() + '\n'); }
+    // UTF-8 on every system, so that a Windows program's output is the Linux program's.
+    void print(const QString &line) { savedfile::writeAll(out, line.toUtf8() + '\n'); }
     // A message to the user; nothing is left to tell when standard error itself fails.
-    void tell(const QString &message) { err.write(message.toLocal8Bit()); }
+    void tell(const QString &message) { err.write(message.toUtf8()); }
 
     QFile out;
     QFile err;
@@ -70,12 +72,13 @@ int run(const checkoptions::Options &options, Streams &streams)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    const StandardStreams standardStreams;
     Streams streams;
     const checkoptions::Parsed parsed = checkoptions::parse(QCoreApplication::arguments());
     try {
         switch (parsed.request) {
         case checkoptions::Request::Help:
-            savedfile::writeAll(streams.out, checkoptions::usage().toLocal8Bit());
+            savedfile::writeAll(streams.out, checkoptions::usage().toUtf8());
             return kClean;
         case checkoptions::Request::Version:
             streams.print(kName + QLatin1Char(' ') + programinfo::versionText());

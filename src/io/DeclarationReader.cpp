@@ -2,6 +2,7 @@
 
 #include "io/FileHabits.h"
 #include "model/RecordTable.h"
+#include "platform/system/SystemError.h"
 #include "util/AppError.h"
 #include "util/Cp1252.h"
 #include "util/IoErrorMessage.h"
@@ -679,7 +680,7 @@ FileNotes read(const QString &path, linelayout::Layout layout, RecordTable &tabl
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        const int cause = errno;
+        const int cause = systemerror::readFailureCause(path, errno);
         throw AppError(ioerror::message(cause != 0 ? cause : EIO));
     }
     return read(file, layout, table);

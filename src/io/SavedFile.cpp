@@ -1,5 +1,6 @@
 #include "io/SavedFile.h"
 
+#include "platform/system/SystemError.h"
 #include "util/AppError.h"
 #include "util/IoErrorMessage.h"
 #include "util/ReplacingFile.h"
@@ -23,7 +24,7 @@ void writeAll(QIODevice &device, QByteArrayView bytes)
         return;
     errno = 0;
     if (device.write(bytes.data(), bytes.size()) != bytes.size())
-        fail(errno);
+        fail(systemerror::writeFailureCause(errno));
 }
 
 void save(const QString &path, const std::function<void(QIODevice &)> &write)

@@ -45,10 +45,11 @@ char *newBlock(std::size_t size)
     madvise(reinterpret_cast<void *>(aligned), kLargeBlockSize, MADV_HUGEPAGE);
     return reinterpret_cast<char *>(aligned);
 #else
-    void *block = std::aligned_alloc(kLargeBlockSize, kLargeBlockSize);
+    // Large pages are a Linux hint only; elsewhere any zeroed block serves (and Windows has no
+    // std::aligned_alloc, whose blocks std::free could not take back there).
+    void *block = std::calloc(1, size);
     if (!block)
         throw std::bad_alloc();
-    std::memset(block, 0, kLargeBlockSize);
     return static_cast<char *>(block);
 #endif
 }

@@ -417,6 +417,10 @@ void TFrmTarvinel::SpeedButton1Click()
     const QString path = savetarget::ask(this, request, &m_opened);
     if (path.isEmpty())
         return;
+    // The look for slipped columns reads the opened file; Windows refuses to replace a file that is
+    // open, so writing over it waits for the look to end.
+    if (m_slipLook)
+        m_slipLook->wait();
     declaration::write(m_table, m_layout, path);
     m_history->setClean();
     m_opened = savetarget::FileStamp::of(path);

@@ -1,5 +1,7 @@
 #include "util/ReplacingFile.h"
 
+#include "platform/system/SystemError.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -58,5 +60,7 @@ bool ReplacingFile::commit()
 {
     errno = 0;
     m_committed = m_file->commit();
+    if (!m_committed)
+        errno = systemerror::replaceFailureCause(m_path, errno);
     return m_committed;
 }

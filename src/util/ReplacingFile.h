@@ -31,7 +31,8 @@ public:
     // The file to write; valid from a successful open() until commit().
     QFileDevice &device();
     // True when the new contents replaced the old ones; false, with errno set when the system named
-    // a cause, when the last bytes could not be written or the file could not take the target's place.
+    // a cause, when the last bytes could not be written or the file could not take the target's place
+    // (EBUSY where another program holds the target open and the system refuses to replace it).
     bool commit();
 
 private:

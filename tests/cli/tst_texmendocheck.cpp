@@ -191,6 +191,11 @@ void TestTexmendoCheck::run()
 // from the shipped file the first time.
 void TestTexmendoCheck::userCodeTables()
 {
+#ifdef Q_OS_WIN
+    // There the user's folder and the shared ones are Windows' own, not the environment's:
+    // scripts/windows-package.sh checks them with the installed program.
+    QSKIP("the user's and shared folders are Windows' own");
+#endif
     QTemporaryDir root;
     const QString program = root.filePath(QStringLiteral("bin/texmendo-check"));
     QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("bin"))));

@@ -360,6 +360,8 @@ void TestCodeTableFile::fullDiskLeavesFileWhole_data()
 // The disk fills up while the file is being replaced: the file stays whole and the failure is told.
 void TestCodeTableFile::fullDiskLeavesFileWhole()
 {
+    if (!kFileSizeLimits)
+        QSKIP("no limit on the size of a process's files on this system");
     QFETCH(bool, inPlace);
     if (inPlace && geteuid() == 0)
         QSKIP("permission bits do not refuse writes to root");

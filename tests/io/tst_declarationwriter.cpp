@@ -328,6 +328,8 @@ void TestDeclarationWriter::failureWhileWriting_data()
 // and no temporary file is left beside it.
 void TestDeclarationWriter::failureWhileWriting()
 {
+    if (!kFileSizeLimits)
+        QSKIP("no limit on the size of a process's files on this system");
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("Tarvinel.txt"));
     const QByteArray old = fileBytes(dataFile(QStringLiteral("canonical_fixed_es_CL.txt")));

@@ -73,7 +73,11 @@ void watch()
 
 void installHandlers()
 {
+#ifdef SIGBUS
     for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+#else
+    for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL}) // Windows has no SIGBUS
+#endif
         std::signal(signal, onFatalSignal);
 #ifdef MONKEY_SANITIZED
     __sanitizer_set_death_callback(printContext);

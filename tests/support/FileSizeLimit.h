@@ -1,7 +1,17 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <csignal>
 
+#ifdef Q_OS_WIN
+// Windows has no limit on the size of a process's files: never active there.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(quint64) {}
+    bool isActive() const { return false; }
+};
+#else
 #include <sys/resource.h>
 
 // Lowers the largest file this process may write for the lifetime of the object; writing past it
@@ -30,3 +40,4 @@ private:
     void (*m_handler)(int) = nullptr;
     bool m_active = false;
 };
+#endif

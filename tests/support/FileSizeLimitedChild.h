@@ -8,9 +8,26 @@
 #include <csignal>
 #include <functional>
 
+#ifdef Q_OS_WIN
+// Windows has no limit on the size of a process's files, hence no child to run with one: the tests
+// that need it skip there (kFileSizeLimits). Nor does a permission bit refuse anything there that
+// the tests could rely on (a read-only folder takes new files): geteuid() answers as for root.
+using rlim_t = quint64;
+constexpr bool kFileSizeLimits = false;
+inline int geteuid()
+{
+    return 0;
+}
+inline QString failureInChildWithFileSizeLimit(rlim_t, const std::function<void()> &)
+{
+    return QStringLiteral("<no file size limit here>");
+}
+#else
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+constexpr bool kFileSizeLimits = true;
 
 // Runs `action` in a child process that may write files of at most `limit` bytes: a write past it
 // fails with EFBIG as on a full disk (SIGXFSZ is ignored there). Answers the message of the AppError
@@ -53,3 +70,4 @@ inline QString failureInChildWithFileSizeLimit(rlim_t limit, const std::function
         return QStringLiteral("<child failed>");
     return QString::fromUtf8(message);
 }
+#endif

@@ -6,6 +6,7 @@
 #include "ScriptedPlatform.h"
 #include "TestFiles.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -84,8 +85,11 @@ void TestAcercade::namesTheFilesInUse()
     TFrmAcercade about;
     programinfo::setProgramFolder(QString());
     const QString text = about.findChild<QLabel *>(QStringLiteral("LabelArchivos"))->text();
-    QVERIFY2(text.contains(folder.filePath(QStringLiteral("Tarvinel.cfg"))), qPrintable(text));
-    QVERIFY2(text.contains(folder.filePath(QStringLiteral("AYUDA.HLP"))), qPrintable(text));
+    // Named as the system writes them (C:\...\Tarvinel.cfg on Windows).
+    QVERIFY2(text.contains(QDir::toNativeSeparators(folder.filePath(QStringLiteral("Tarvinel.cfg")))),
+             qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(folder.filePath(QStringLiteral("AYUDA.HLP")))),
+             qPrintable(text));
 }
 
 QTEST_MAIN(TestAcercade)

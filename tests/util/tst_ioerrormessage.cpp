@@ -29,7 +29,9 @@ void TestIoErrorMessage::message_data()
     QTest::addRow("held by another program") << ETXTBSY << QStringLiteral("I/O error 32");
     QTest::addRow("busy") << EBUSY << QStringLiteral("I/O error 32");
     QTest::addRow("disk full") << ENOSPC << QStringLiteral("I/O error 112");
+#ifdef EDQUOT // not on Windows
     QTest::addRow("quota exceeded") << EDQUOT << QStringLiteral("I/O error 112");
+#endif
     QTest::addRow("other: device error") << EIO << QStringLiteral("I/O error %1").arg(EIO);
     QTest::addRow("other: file too large") << EFBIG << QStringLiteral("I/O error %1").arg(EFBIG);
 }

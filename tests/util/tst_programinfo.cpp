@@ -82,6 +82,12 @@ void TestProgramInfo::codeTables()
     QFETCH(bool, configRefused);
     QFETCH(QString, found);
     QFETCH(QByteArray, userAfter);
+#ifdef Q_OS_WIN
+    // There the user's folder and the shared ones are Windows' own, not the environment's:
+    // scripts/windows-package.sh checks them with the installed program.
+    if (beside.isNull())
+        QSKIP("the user's and shared folders are Windows' own");
+#endif
     if (!beside.isNull())
         put(QStringLiteral("program/Tarvinel.cfg"), beside);
     if (!user.isNull())
@@ -118,6 +124,12 @@ void TestProgramInfo::helpFile()
     QFETCH(bool, beside);
     QFETCH(bool, shipped);
     QFETCH(QString, found);
+#ifdef Q_OS_WIN
+    // There the user's folder and the shared ones are Windows' own, not the environment's:
+    // scripts/windows-package.sh checks them with the installed program.
+    if (!beside && shipped)
+        QSKIP("the user's and shared folders are Windows' own");
+#endif
     if (beside)
         put(QStringLiteral("program/AYUDA.HLP"), "<html></html>");
     if (shipped)

@@ -191,6 +191,11 @@ void TestModCodTarvinel::refusedWrite()
 // configuration folder, and changes go there, never into the shipped file.
 void TestModCodTarvinel::savesTheUsersCopy()
 {
+#ifdef Q_OS_WIN
+    // There the user's folder and the shared ones are Windows' own, not the environment's:
+    // scripts/windows-package.sh checks them with the installed program.
+    QSKIP("the user's and shared folders are Windows' own");
+#endif
     QTemporaryDir root;
     const QString shipped = root.filePath(QStringLiteral("share/texmendo/Tarvinel.cfg"));
     const QString user = root.filePath(QStringLiteral("config/texmendo/Tarvinel.cfg"));
