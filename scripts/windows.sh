@@ -37,16 +37,7 @@ as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 packages=(cmake ninja-build dpkg-dev g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
           g++-mingw-w64-x86-64-posix mingw-w64-tools librsvg2-bin icoutils wine wine64 nsis zip unzip
           locales xvfb xdotool x11-apps)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    as_root apt-get -o DPkg::Lock::Timeout=600 update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
-        "${missing[@]}"
-fi
+"$root/scripts/install-packages.sh" "${packages[@]}"
 
 qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/[+~-].*//')"
 qt="$(qt_cache_folder)"
