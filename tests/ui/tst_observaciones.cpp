@@ -184,8 +184,9 @@ void TestObservaciones::longNoteNeverWidensTheWindow()
     QVERIFY(m_window->width() <= QGuiApplication::primaryScreen()->availableGeometry().width());
     const auto *status = m_window->findChild<QLabel *>(QStringLiteral("StatusObservaciones"));
     QVERIFY(status->toolTip().endsWith(longNote));
-    QVERIFY(
-        m_window->findChild<QLabel *>(QStringLiteral("StatusArchivo"))->toolTip().contains(path.right(20)));
+    QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("StatusArchivo"))
+                ->toolTip()
+                .contains(QDir::toNativeSeparators(path).right(20)));
 }
 
 // What the load did to the file comes first in the list and follows the status line; a character
