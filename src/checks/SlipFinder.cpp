@@ -787,7 +787,7 @@ void verify(Batch &batch, const Slip &slip, const CodeTables &codes, Verdict &ve
     for (std::size_t i = 0; i < n; ++i) {
         const int row = int(i);
         local.rows.push_back(row);
-        before[i] = servicechecks::check(read, row, codes).count();
+        before[i] = servicechecks::check(read, row, codes, QDate::currentDate()).count();
         const linelayout::FieldViews texts = linelayout::cut(batch.lines[i], linelayout::Layout::Separated);
         for (int p = slip.from; p <= slip.to; ++p) {
             char buffer[32];
@@ -807,7 +807,8 @@ void verify(Batch &batch, const Slip &slip, const CodeTables &codes, Verdict &ve
         // A field the realignment leaves empty is the one the line lacked: its observation shows
         // what was missing, it is not one the moved values make. But where the field held nothing
         // to move away, it lacked its value as read too: realigning does not remove that one.
-        const servicechecks::CellSet found = servicechecks::check(realigned, row, codes);
+        const servicechecks::CellSet found =
+            servicechecks::check(realigned, row, codes, QDate::currentDate());
         int emptied = 0;
         int stillEmpty = 0;
         for (int p = slip.firstInserted(); p < slip.firstInserted() + slip.shift; ++p) {

@@ -191,7 +191,8 @@ void TFrmModCodTarvinel::BitBtn4Click()
 
 void TFrmModCodTarvinel::BitBtn5Click()
 {
-    const CodeHelpText *help = codehelp::find(m_section);
+    const CodeSection *section = codesections::find(m_section);
+    const CodeHelpText *help = section ? codehelp::find(section->table) : nullptr;
     if (!help)
         return;
     TFrmAyudaParametros window(*help, this);
