@@ -9,7 +9,8 @@
 
 // The command line of texmendo-check:
 //
-//   texmendo-check [--layout fixed|separated|auto] [--cfg FILE] [--list] FILE...
+//   texmendo-check [--layout fixed|separated|auto] [--cfg FILE] [--list] [--format text|csv]
+//                  [--encoding utf-8|cp1252] [--compare OTHER] FILE|FOLDER...
 //   texmendo-check --help | --version
 namespace checkoptions {
 
@@ -19,7 +20,13 @@ struct Options {
     // The code-table file named by --cfg; empty: the user's, as the window program finds them.
     QString codeTables;
     bool list = false;
-    QStringList files;
+    // The list as a table (the saved list's columns with the file's name first) instead of lines.
+    bool csv = false;
+    // The table in cp1252 instead of UTF-8 (--encoding, only with --format csv).
+    bool cp1252 = false;
+    // The file compared with (--compare): its notices instead of the observations, for one file.
+    QString compareWith;
+    QStringList files; // files and folders, as given
 };
 
 enum class Request { Check, Help, Version, Wrong };
