@@ -462,6 +462,20 @@ Comparison compare(const RecordTable &here, const RecordTable &there)
     return result;
 }
 
+QList<Group> groups(const Comparison &comparison)
+{
+    std::vector<int> counts(std::size_t(kNoticeKindCount * catalogue::kFieldCount), 0);
+    for (const Notice &notice : comparison.notices)
+        ++counts[std::size_t(int(notice.kind) * catalogue::kFieldCount + notice.position)];
+    QList<Group> out;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        if (counts[i] > 0)
+            out.append(
+                {NoticeKind(int(i) / catalogue::kFieldCount), int(i) % catalogue::kFieldCount, counts[i]});
+    }
+    return out;
+}
+
 QString amountText(double value)
 {
     const QLocale locale = regional::locale();

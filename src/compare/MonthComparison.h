@@ -78,6 +78,21 @@ struct Comparison {
     int lineCount() const;
 };
 
+// The notices of one kind on one field, as the comparison window's summary counts them.
+struct Group {
+    NoticeKind kind;
+    int position;
+    int count;
+    bool operator==(const Group &other) const = default;
+};
+// The groups of `comparison`, by kind in the order of NoticeKind, then by field.
+QList<Group> groups(const Comparison &comparison);
+// Whether the notice is of the group.
+inline bool inGroup(const Notice &notice, const Group &group)
+{
+    return notice.kind == group.kind && notice.position == group.position;
+}
+
 // Compares `here` with `there`; neither may have a pending row.
 Comparison compare(const RecordTable &here, const RecordTable &there);
 
