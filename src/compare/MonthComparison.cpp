@@ -164,7 +164,9 @@ std::vector<Worker> workersOf(const RecordTable &table)
     workers.reserve(std::size_t(table.rowCount()));
     for (int row = 0; row < table.rowCount(); ++row) {
         const RowView view = table.rowView(row);
-        workers.push_back({view.value(p.rut).number, trimmed(view.value(p.tipoTrab).text) == "8", row});
+        // No reading gives a NaN, but one would leave the sort below without an order.
+        const double rut = view.value(p.rut).number;
+        workers.push_back({std::isnan(rut) ? 0.0 : rut, trimmed(view.value(p.tipoTrab).text) == "8", row});
     }
     std::sort(workers.begin(), workers.end(),
               [](const Worker &a, const Worker &b) { return a.key() < b.key(); });
