@@ -122,53 +122,35 @@ private:
         }
     }
 
-    // Reads the lines the hypothesis fits as they are and realigned, keeps those whose values all
-    // survive, and accepts it when the observations only go.
-    std::optional<SlipFinding> confirm(const Tally &tally)
-    {
+    // What the confirmation gathers of the lines the hypothesis fits, batch by batch.
+    struct Confirmation {
+        explicit Confirmation(const Tally &tally) : tally(tally), common(tally.slip)
+        {
+            finding.slip = tally.slip;
+        }
+
+        const Tally &tally;
         SlipFinding finding;
-        finding.slip = tally.slip;
         Verdict verdict;
         int supporting = 0; // improved lines that lose nothing or whose moved values pay for it
         Cents exampleGain = -1;
         QByteArray example;
+        Common common;
         Batch batch;
         // Of each line of the batch, as read: whether its moved values pay, and the values it
         // drops that are neither blank nor 0.
         std::vector<bool> pays;
         std::vector<std::vector<DroppedValue>> dropped;
         std::vector<Reach> reaches;
+    };
+
+    // Reads the lines the hypothesis fits as they are and realigned, keeps those whose values all
+    // survive, and accepts it when the observations only go.
+    std::optional<SlipFinding> confirm(const Tally &tally)
+    {
+        Confirmation c(tally);
         std::vector<qint8> profilePays(std::size_t(m_profiles.size()), -1);
         std::vector<Reach> profileReach(std::size_t(m_profiles.size()));
-        Common common(tally.slip);
-        const auto flush = [&] {
-            verify(batch, tally.slip, m_codes, verdict);
-            for (std::size_t i = 0; i < batch.rows.size(); ++i) {
-                if (!batch.kept[i])
-                    continue;
-                const int row = batch.rows[i];
-                finding.rows.push_back(row);
-                finding.held.insert(finding.held.end(), batch.held[i].begin(), batch.held[i].end());
-                const Cents gain = gainOf(tally, row);
-                // Dropping a value the file holds loses what the line says; only values that fit
-                // so much better where they move make up for that.
-                supporting += gain >= kImproved && (dropped[i].empty() || pays[i]);
-                for (DroppedValue &value : dropped[i]) {
-                    if (++finding.droppedCount <= SlipFinding::kKeptDropped)
-                        finding.kept.push_back(std::move(value));
-                }
-                if (gain > exampleGain) {
-                    exampleGain = gain;
-                    finding.exampleRow = row;
-                    example = batch.lines[i];
-                }
-                common.add(linelayout::cut(batch.lines[i], linelayout::Layout::Separated), reaches[i]);
-            }
-            batch = {};
-            pays.clear();
-            dropped.clear();
-            reaches.clear();
-        };
         auto next = tally.rows.begin();
         m_lines.rewind();
         while (next != tally.rows.end() && m_lines.next()) {
@@ -177,9 +159,9 @@ private:
             ++next;
             const int row = m_lines.row();
             const linelayout::FieldViews &texts = m_lines.texts();
-            batch.rows.push_back(row);
-            batch.lines.push_back(m_lines.line());
-            batch.realigned.push_back(realignedLine(texts, tally.slip));
+            c.batch.rows.push_back(row);
+            c.batch.lines.push_back(m_lines.line());
+            c.batch.realigned.push_back(realignedLine(texts, tally.slip));
             // Lines that cost alike pay and reach alike.
             if (const int id = m_profileOf[std::size_t(row)]; id >= 0) {
                 qint8 &known = profilePays[std::size_t(id)];
@@ -188,23 +170,54 @@ private:
                     known = movedValuesPay(m_profiles.line(id), tally.slip, m_insertCharge);
                     reach = reachOf(m_profiles.line(id), tally.slip, m_insertCharge);
                 }
-                pays.push_back(known != 0);
-                reaches.push_back(reach);
+                c.pays.push_back(known != 0);
+                c.reaches.push_back(reach);
             } else {
                 m_line.fill(texts, m_cache);
-                pays.push_back(movedValuesPay(m_line, tally.slip, m_insertCharge));
-                reaches.push_back(reachOf(m_line, tally.slip, m_insertCharge));
+                c.pays.push_back(movedValuesPay(m_line, tally.slip, m_insertCharge));
+                c.reaches.push_back(reachOf(m_line, tally.slip, m_insertCharge));
             }
-            dropped.push_back(droppedValues(row, texts, tally.slip));
-            if (batch.rows.size() == kBatch)
-                flush();
+            c.dropped.push_back(droppedValues(row, texts, tally.slip));
+            if (c.batch.rows.size() == kBatch)
+                flush(c);
         }
-        flush();
-        if (supporting < std::max(double(kLeastImproved), kLeastSupporting * m_lineCount) || verdict.adds
-            || verdict.after >= verdict.before)
+        flush(c);
+        if (c.supporting < std::max(double(kLeastImproved), kLeastSupporting * m_lineCount) || c.verdict.adds
+            || c.verdict.after >= c.verdict.before)
             return std::nullopt;
-        describeExample(finding, example, common, m_cache);
-        return finding;
+        describeExample(c.finding, c.example, c.common, m_cache);
+        return std::move(c.finding);
+    }
+
+    // Verifies the batch and takes its lines that are kept into the finding.
+    void flush(Confirmation &c) const
+    {
+        verify(c.batch, c.tally.slip, m_codes, c.verdict);
+        for (std::size_t i = 0; i < c.batch.rows.size(); ++i) {
+            if (!c.batch.kept[i])
+                continue;
+            const int row = c.batch.rows[i];
+            c.finding.rows.push_back(row);
+            c.finding.held.insert(c.finding.held.end(), c.batch.held[i].begin(), c.batch.held[i].end());
+            const Cents gain = gainOf(c.tally, row);
+            // Dropping a value the file holds loses what the line says; only values that fit
+            // so much better where they move make up for that.
+            c.supporting += gain >= kImproved && (c.dropped[i].empty() || c.pays[i]);
+            for (DroppedValue &value : c.dropped[i]) {
+                if (++c.finding.droppedCount <= SlipFinding::kKeptDropped)
+                    c.finding.kept.push_back(std::move(value));
+            }
+            if (gain > c.exampleGain) {
+                c.exampleGain = gain;
+                c.finding.exampleRow = row;
+                c.example = c.batch.lines[i];
+            }
+            c.common.add(linelayout::cut(c.batch.lines[i], linelayout::Layout::Separated), c.reaches[i]);
+        }
+        c.batch = {};
+        c.pays.clear();
+        c.dropped.clear();
+        c.reaches.clear();
     }
 
     static constexpr std::size_t kBatch = 2048;
