@@ -1,6 +1,7 @@
 #include "ui/codes/UnitModCodTarvinel.h"
 
 #include "codes/CodeHelpTexts.h"
+#include "codes/CodeSections.h"
 #include "platform/ActionGuard.h"
 #include "platform/Boxes.h"
 #include "platform/Confirmar.h"
