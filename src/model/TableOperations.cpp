@@ -135,7 +135,12 @@ void assignSecondContracts(RecordTable &table)
 bool isMarkedSecondContract(const RecordTable &table, int row)
 {
     static const int tipoTrab = RecordTable::fieldIndex("tipo_trab");
-    return table.textAt(row, tipoTrab).trimmed() == kSecondContractMark;
+    return isSecondContractMark(table.textAt(row, tipoTrab));
+}
+
+bool isSecondContractMark(QByteArrayView workerType)
+{
+    return workerType.trimmed() == kSecondContractMark;
 }
 
 bool locateRut(RecordTable &table, double rut)

@@ -9,6 +9,7 @@
 #include "io/DeclarationWriter.h"
 #include "recipe/RecipeFile.h"
 #include "recipe/RecipeReplay.h"
+#include "recipe/WorkerSteps.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -116,6 +117,7 @@ class TestRecipe : public QObject {
 
 private Q_SLOTS:
     void nextMonthRepaired();
+    void workerStepsOfAnEdit();
     void roundTrip();
     void refused_data();
     void refused();
@@ -146,6 +148,27 @@ void TestRecipe::nextMonthRepaired()
     const quint64 revision = table.revision();
     applyRecipe(table, observations, written(table));
     QCOMPARE(table.revision(), revision);
+}
+
+// Typed values become steps of the workers whose lines they were on, a RUT typed over naming the
+// worker by the RUT the line had.
+void TestRecipe::workerStepsOfAnEdit()
+{
+    const TestLocale regional("es_CL");
+    RecordTable table;
+    readInto(fileOf({cleanTexts(1), cleanTexts(2)}), table);
+    table.startRecording();
+    const int afp = catalogue::indexOf("nom_AFP");
+    const int rut = catalogue::indexOf("rut");
+    table.writeTextAt(0, afp, "00");
+    table.writeFloatingAt(1, rut, 12345678);
+    const std::vector<Step> steps = recipe::workerSteps(table, table.takeChange());
+    QCOMPARE(steps.size(), std::size_t(2));
+    QCOMPARE(steps[0].rut, double(rutOf(1)));
+    QCOMPARE(steps[0].position, afp);
+    QCOMPARE(steps[0].value, QByteArray("00"));
+    QCOMPARE(steps[1].rut, double(rutOf(2)));
+    QCOMPARE(steps[1].value, QByteArray("12345678"));
 }
 
 void TestRecipe::roundTrip()
