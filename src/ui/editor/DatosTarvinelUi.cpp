@@ -6,27 +6,12 @@
 #include "ui/editor/PageControl.h"
 #include "ui/editor/TrabajadorPage.h"
 #include "ui/editor/VoluntarioPage.h"
+#include "ui/widgets/DialogKit.h"
 
 #include <QDialog>
-#include <QHBoxLayout>
 #include <QList>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *button(QDialog *form, const QString &text, const char *name)
-{
-    auto *button = new QPushButton(text, form);
-    button->setObjectName(QLatin1String(name));
-    // No window of the program has a default button: Enter moves to the next field.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("Cancelar")) + 40);
-    return button;
-}
-
-} // namespace
 
 void DatosTarvinelUi::setupUi(QDialog *form)
 {
@@ -42,20 +27,14 @@ void DatosTarvinelUi::setupUi(QDialog *form)
     ccaf = new CcafPage(form);
     PageControl1->addPage(ccaf, QStringLiteral("Datos CCAF - Mutual - Cesantía - Centro Costo"));
 
-    BitBtn1 = button(form, QStringLiteral("&Aceptar"), "BitBtn1");
-    BitBtn2 = button(form, QStringLiteral("&Cancelar"), "BitBtn2");
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addSpacing(12);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch(1);
+    BitBtn1 = dialogkit::button(form, "BitBtn1", QStringLiteral("&Aceptar"), QStyle::SP_DialogOkButton);
+    BitBtn2 = dialogkit::button(form, "BitBtn2", QStringLiteral("&Cancelar"), QStyle::SP_DialogCancelButton);
 
     auto *layout = new QVBoxLayout(form);
     layout->setContentsMargins(6, 6, 6, 8);
     layout->setSpacing(8);
     layout->addWidget(PageControl1, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(dialogkit::buttonRow({BitBtn1, BitBtn2}));
 
     orderTabs();
 }

@@ -20,7 +20,7 @@
 #include "ui/widgets/PictureEdit.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/UpperCaseEdit.h"
-#include "ui/widgets/WindowFont.h"
+#include "ui/widgets/WindowPlacement.h"
 #include "util/AppError.h"
 #include "util/Cp1252.h"
 #include "util/ProgramInfo.h"
@@ -71,19 +71,16 @@ private:
 } // namespace
 
 TFrmDatosTarvinel::TFrmDatosTarvinel(RecordTable &table, bool ModoAgregar, QWidget *parent, QDate today)
-    : QDialog(parent), m_table(table), m_ModoAgregar(ModoAgregar), m_today(today)
+    : QDialog(parent, dialogkit::windowFlags()), m_table(table), m_ModoAgregar(ModoAgregar), m_today(today)
 {
-    setWindowTitle(QStringLiteral("Modificar Datos"));
-    setWindowFlags(dialogkit::windowFlags());
-    // Before any control is made: their widths are measured in it.
-    setFont(windowFont());
+    dialogkit::setUp(*this, "FrmDatosTarvinel", QStringLiteral("Modificar Datos"));
     m_ui.setupUi(this);
     m_bindings = datosbindings::plainBindings(m_ui);
 
     connect(m_ui.PageControl1, &PageControl::currentChanged, this,
-            [this] { guarded(this, [this] { PageControl1Change(); }); });
-    connect(m_ui.BitBtn1, &QPushButton::clicked, this, &TFrmDatosTarvinel::BitBtn1Click);
-    connect(m_ui.BitBtn2, &QPushButton::clicked, this, &TFrmDatosTarvinel::BitBtn2Click);
+            guardedAction(this, &TFrmDatosTarvinel::PageControl1Change));
+    connect(m_ui.BitBtn1, &QPushButton::clicked, this, guardedAction(this, &TFrmDatosTarvinel::BitBtn1Click));
+    connect(m_ui.BitBtn2, &QPushButton::clicked, this, guardedAction(this, &TFrmDatosTarvinel::BitBtn2Click));
 
     // The designed size, grown with the font's resolution and to whatever the controls need.
     const qreal scale = logicalDpiY() / 96.0;
@@ -121,6 +118,7 @@ void TFrmDatosTarvinel::FormCreate()
 void TFrmDatosTarvinel::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    centreOnMainWindow(*this);
     if (!m_shown && !event->spontaneous()) {
         m_shown = true;
         guarded(this, [this] { FormShow(); });
@@ -438,13 +436,11 @@ bool TFrmDatosTarvinel::save()
 
 void TFrmDatosTarvinel::BitBtn1Click()
 {
-    bool saved = false;
-    guarded(this, [this, &saved] { saved = save(); });
-    if (saved)
+    if (save())
         accept();
 }
 
 void TFrmDatosTarvinel::BitBtn2Click()
 {
-    guarded(this, [this] { reject(); });
+    reject();
 }
