@@ -48,6 +48,7 @@ struct Shape {
     bool wrapLabel = false;                // a long label on two lines
     const char16_t *caption = nullptr;     // choice: the caption of its frame
     const char16_t *choices = nullptr;     // choice: its items, "|" between them, one column each
+    int chosen = -1;                       // choice: the item chosen at start (-1: none)
 };
 
 struct Field {

@@ -4,6 +4,7 @@
 #include "ui/widgets/CurrencyEdit.h"
 #include "ui/widgets/FormFields.h"
 #include "ui/widgets/PictureEdit.h"
+#include "ui/widgets/RadioGroup.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -68,7 +69,8 @@ void make(QWidget *page, const datosfields::Field &f)
         return;
     case Kind::Choice: {
         const QStringList choices = QString::fromUtf16(f.shape.choices).split(QLatin1Char('|'));
-        radioGroup(page, f.control, QString::fromUtf16(f.shape.caption), choices, int(choices.size()));
+        radioGroup(page, f.control, QString::fromUtf16(f.shape.caption), choices, int(choices.size()))
+            ->setItemIndex(f.shape.chosen);
         return;
     }
     }

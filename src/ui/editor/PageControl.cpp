@@ -35,11 +35,6 @@ QWidget *PageControl::widget(int index) const
     return m_stack->widget(index);
 }
 
-int PageControl::indexOf(const QWidget *page) const
-{
-    return m_stack->indexOf(page);
-}
-
 QString PageControl::tabText(int index) const
 {
     return index >= 0 && index < count() ? m_tabs[index].text : QString();

@@ -23,13 +23,10 @@ public:
     int addPage(QWidget *page, const QString &text);
     int count() const { return int(m_tabs.size()); }
     QWidget *widget(int index) const;
-    int indexOf(const QWidget *page) const;
     QString tabText(int index) const;
 
     int currentIndex() const { return m_current; }
-    QWidget *currentWidget() const { return widget(m_current); }
     void setCurrentIndex(int index);
-    void setCurrentWidget(QWidget *page) { setCurrentIndex(indexOf(page)); }
 
     bool isTabHighlighted(int index) const;
     void setTabHighlighted(int index, bool on);

@@ -101,15 +101,6 @@ void TFrmDatosTarvinel::FormCreate()
     for (const datosbindings::CodeBinding &code : datosbindings::codeBindings(m_ui))
         code.box->setEntries(entriesOf(code.box, code.table));
 
-    // The start states of the screen.
-    m_ui.trabajador->RGpSexo->setItemIndex(-1);
-    m_ui.trabajador->RGNacionalidad->setItemIndex(0);
-    m_ui.trabajador->RGpRegPrevi->setItemIndex(0);
-    m_ui.trabajador->RGSubsiTrabajador->setItemIndex(1);
-    m_ui.afp->RGFormaPagoAPVI->setItemIndex(-1);
-    m_ui.afp->RGFormaPAgoAPVC->setItemIndex(-1);
-    m_ui.voluntario->RGpMonedaPlan->setItemIndex(-1);
-
     for (int i = 0; i < m_ui.PageControl1->count(); ++i)
         m_ui.PageControl1->setTabHighlighted(i, true);
     PageControl1Change();
