@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QStackedWidget;
+class QStyleOptionTab;
 
 // A tabbed page control whose tabs wrap onto as many rows as its width needs (QTabWidget can only
 // scroll or elide). With more than one row each row is stretched to the full width, and the row of
@@ -67,6 +68,8 @@ private:
     };
 
     QSize tabSize(int index) const;
+    // How the style draws tab `index` at its present place.
+    QStyleOptionTab tabOption(int index) const;
     int tabHeight() const;
     Geometry computeGeometry(int width) const;
     // The geometry at the present width; a hidden control gets no resize events to keep it fresh.
