@@ -4,6 +4,7 @@
 #include "codes/CodeLookup.h"
 #include "codes/CodeTableFile.h"
 #include "model/RecordTable.h"
+#include "model/ServiceRules.h"
 #include "platform/ActionGuard.h"
 #include "platform/Boxes.h"
 #include "ui/RecordTableModel.h"
@@ -289,8 +290,9 @@ bool TFrmDatosTarvinel::checkEntries()
         return fail(QStringLiteral("Ingrese el apellido materno"), textBox("EdApeMat"));
     if (textBox("EdNombres")->text().isEmpty())
         return fail(QStringLiteral("Ingrese el nombre del empleado"), textBox("EdNombres"));
-    if (entryconversions::tooManyCargasSimples(bytes(textBox("EdCargasSimples")->text())))
-        return fail(QStringLiteral("El número de cargas simples no puede ser mayor a 13"),
+    const auto mostDependants = qint32(servicerules::highest("num_car_sim", RuleKind::Count));
+    if (entryconversions::exceeds(bytes(textBox("EdCargasSimples")->text()), mostDependants))
+        return fail(QStringLiteral("El número de cargas simples no puede ser mayor a %1").arg(mostDependants),
                     textBox("EdCargasSimples"));
     return true;
 }
