@@ -46,10 +46,10 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QThread>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QtConcurrentRun>
 
 #include <memory>
 
@@ -97,8 +97,6 @@ TFrmTarvinel::~TFrmTarvinel()
 {
     // The history, a child, clears its steps as it goes, after the commands it would update.
     m_history->disconnect(this);
-    if (m_slipLook)
-        m_slipLook->wait();
 }
 
 void TFrmTarvinel::load(const QString &path, const FileNotes &notes)
@@ -429,8 +427,7 @@ void TFrmTarvinel::SpeedButton1Click()
         return;
     // The look for slipped columns reads the opened file; Windows refuses to replace a file that is
     // open, so writing over it waits for the look to end.
-    if (m_slipLook)
-        m_slipLook->wait();
+    m_slipLook.waitForFinished();
     declaration::write(m_table, m_layout, path);
     m_history->setClean();
     m_opened = savetarget::FileStamp::of(path);
@@ -628,26 +625,20 @@ void TFrmTarvinel::Descartar1Click()
 
 void TFrmTarvinel::lookForSlip()
 {
-    m_slipLook.reset(
-        QThread::create([this, path = m_path, codes = m_observations.codeTables(), moved = m_linesMoved] {
-            std::optional<slips::SlipFinding> finding;
-            try {
-                finding = slips::find(path, codes);
-            } catch (const std::exception &) {
-                return; // a file that can no longer be read has nothing to show
-            }
-            if (!finding)
-                return;
-            // Back on the window's thread; dropped there when the window is gone.
-            QMetaObject::invokeMethod(
-                this,
-                [this, moved, finding = std::move(*finding)] {
-                    if (moved == m_linesMoved)
-                        showSlip(finding);
-                },
-                Qt::QueuedConnection);
-        }));
-    m_slipLook->start();
+    const auto look = [path = m_path,
+                       codes = m_observations.codeTables()]() -> std::optional<slips::SlipFinding> {
+        try {
+            return slips::find(path, codes);
+        } catch (const std::exception &) {
+            return std::nullopt; // a file that can no longer be read has nothing to show
+        }
+    };
+    m_slipLook = QtConcurrent::run(&m_slipPool, look);
+    // Back on the window's thread, where a line may have been added or deleted meanwhile.
+    m_slipLook.then(this, [this, moved = m_linesMoved](std::optional<slips::SlipFinding> finding) {
+        if (finding && moved == m_linesMoved)
+            showSlip(std::move(*finding));
+    });
 }
 
 void TFrmTarvinel::showSlip(slips::SlipFinding finding)

@@ -11,6 +11,8 @@
 #include "ui/export/GenExport.h"
 
 #include <QDialog>
+#include <QFuture>
+#include <QThreadPool>
 
 #include <memory>
 #include <vector>
@@ -19,7 +21,6 @@ class QAction;
 class QBoxLayout;
 class QMenu;
 class ObservedLinesFilter;
-class QThread;
 class QToolButton;
 class QLabel;
 class ObservationStatus;
@@ -198,10 +199,13 @@ private:
     FileNotes m_fileNotes;
     QString m_path; // the file read
     std::optional<slips::SlipFinding> m_slip;
-    std::unique_ptr<QThread> m_slipLook;  // the look for a slip, waited for when the window goes
-    int m_linesMoved = 0;                 // lines added or deleted since the load
-    QList<QAction *> m_commands;          // the rows of listingcommands::table()
+    QFuture<std::optional<slips::SlipFinding>> m_slipLook; // the look for a slip
+    int m_linesMoved = 0;                                  // lines added or deleted since the load
+    QList<QAction *> m_commands;                           // the rows of listingcommands::table()
     QLabel *m_shownLines = nullptr;       // the status line's count of the lines shown, while filtered
     TFrmObservaciones::Place m_listPlace; // where the list of observations stood when it closed
     bool m_shown = false;
+    // Declared last, so gone first: it waits for the look to have handed its finding over. Qt 6.4's
+    // then(context) reads the context on the worker thread, so the window must outlive that.
+    QThreadPool m_slipPool;
 };
