@@ -217,14 +217,18 @@ void TFrmTarvinel::buildGridMenu()
         group = row.group;
         PopupMenu1->addAction(m_commands[i]);
     }
-    // Offered only where the reader noted something of the cell, or where the cell has a fix.
-    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
+    // Offered only where the reader noted something of the cell, or where the cell has a fix; "Corregir
+    // todas (12)" says how many cells of the lines shown it would fix.
+    QAction *corregirTodas = action(&TFrmTarvinel::CorregirTodas1Click);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this, corregirTodas, verb = corregirTodas->text()] {
         updateCommands(listingcommands::Enabled::InMenu);
         const std::optional<servicechecks::FixKind> kind = currentFixKind();
-        action(&TFrmTarvinel::CorregirTodas1Click)
-            ->setText(kind ? QStringLiteral("Corregir todas (%1)")
-                                 .arg(regional::locale().toString(shownCellsOfKind(*kind).size()))
-                           : QStringLiteral("Corregir todas"));
+        if (!kind) {
+            corregirTodas->setText(verb);
+            return;
+        }
+        const QString count = regional::locale().toString(shownCellsOfKind(*kind).size());
+        corregirTodas->setText(QStringLiteral("%1 (%2)").arg(verb, count));
     });
     // The keys work with the menu closed, where a cell without a fix does nothing.
     connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
@@ -337,20 +341,10 @@ bool TFrmTarvinel::canRedo() const
     return m_history->canRedo();
 }
 
-bool TFrmTarvinel::hasSlip() const
-{
-    return m_slip.has_value();
-}
-
 bool TFrmTarvinel::currentCellHasNote() const
 {
     const QModelIndex cell = DBGrid1->currentCell();
     return cell.isValid() && m_table.hasNoteOn(cell.row(), cell.column());
-}
-
-bool TFrmTarvinel::currentCellHasFix() const
-{
-    return currentFixKind().has_value();
 }
 
 std::optional<servicechecks::FixKind> TFrmTarvinel::currentFixKind() const

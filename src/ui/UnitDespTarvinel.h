@@ -87,45 +87,46 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // The commands' table names the handlers and the enabled-when of the commands.
+    // The commands' table names their handlers and enabled-when.
     friend std::span<const listingcommands::Command> listingcommands::table();
 
-    // The commands' handlers. Each runs from its action (see command()), after any pending grid edit
-    // has been stored, inside the error boundary.
-    void SpeedButton1Click();    // "Crear &Arch."
-    void SpeedButton3Click();    // "&Tarvinel"
-    void SpeedButton5Click();    // "E&xcel"
-    void SpeedButton6Click();    // "&Modificar", grid menu "Modificar", double click
-    void SpeedButton7Click();    // "&Eliminar", grid menu "Eliminar"
-    void SpeedButton2Click();    // "C&ódigos"
-    void SpeedButton9Click();    // "Masi&va"
-    void SpeedButton11Click();   // "2° Contra."
-    void SpeedButton8Click();    // help, F1
-    void SpeedButton10Click();   // About
-    void SpeedButton4Click();    // close
-    void Agregar1Click();        // grid menu "Agregar"
-    void Buscar1Click();         // grid menu "Buscar"
-    void Observaciones1Click();  // "O&bservaciones", grid menu "Observaciones"
-    void Deshacer1Click();       // grid menu "Deshacer", Ctrl+Z
-    void Rehacer1Click();        // grid menu "Rehacer", Ctrl+Y
-    void Descartar1Click();      // grid menu "Descartar observación"
-    void Realinear1Click();      // grid menu "Realinear", offered when a column slip was found
-    void Reemplazar1Click();     // grid menu "Reemplazar", Ctrl+H
-    void Copiar1Click();         // grid menu "Copiar", Ctrl+C
-    void Pegar1Click();          // grid menu "Pegar", Ctrl+V
-    void Corregir1Click();       // grid menu "Corregir", F9
-    void CorregirTodas1Click();  // grid menu "Corregir todas (N)", Shift+F9
-    void SoloObservadas1Click(); // grid menu "Sólo líneas con observaciones", Ctrl+Shift+O
-    void SoloCampo1Click();      // grid menu "Sólo líneas con observaciones en este campo", Ctrl+Alt+O
+    // The commands' handlers, which listingcommands::table() gives their captions, keys and places.
+    // Each runs from its action (see command()), after any pending grid edit has been stored, inside
+    // the error boundary.
+    void SpeedButton1Click();  // "Crear &Arch."
+    void SpeedButton3Click();  // "&Tarvinel"
+    void SpeedButton5Click();  // "E&xcel"
+    void SpeedButton6Click();  // "&Modificar", also on a double click
+    void SpeedButton7Click();  // "&Eliminar"
+    void SpeedButton2Click();  // "C&ódigos"
+    void SpeedButton9Click();  // "Masi&va"
+    void SpeedButton11Click(); // "2° Contra."
+    void SpeedButton8Click();  // help
+    void SpeedButton10Click(); // About
+    void SpeedButton4Click();  // close
+    void Agregar1Click();
+    void Buscar1Click();
+    void Observaciones1Click();
+    void Deshacer1Click();
+    void Rehacer1Click();
+    void Descartar1Click();
+    void Realinear1Click();
+    void Reemplazar1Click();
+    void Copiar1Click();
+    void Pegar1Click();
+    void Corregir1Click();
+    void CorregirTodas1Click();
+    void SoloObservadas1Click();
+    void SoloCampo1Click();
     void CodeMenuItemClick(int item);
     void DBGrid1ContextMenu(const QPoint &pos);
 
     // The commands' enabled-when.
     bool canUndo() const;
     bool canRedo() const;
-    bool hasSlip() const;
+    bool hasSlip() const { return m_slip.has_value(); }
     bool currentCellHasNote() const;
-    bool currentCellHasFix() const;
+    bool currentCellHasFix() const { return currentFixKind().has_value(); }
     std::optional<servicechecks::FixKind> currentFixKind() const;
 
     void buildControls();
