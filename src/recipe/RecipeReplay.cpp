@@ -32,14 +32,6 @@ QString lines(int count)
     return regional::counted(count, u"línea", u"líneas");
 }
 
-// A recipe's value as the grid would take it typed: a number in the regional form.
-QByteArray typedValue(int position, const QByteArray &value)
-{
-    if (catalogue::field(position).kind == FieldKind::Text || value.isEmpty())
-        return value;
-    return regional::generalText(value.toDouble());
-}
-
 QByteArray withoutTrailingBlanks(QByteArray text)
 {
     while (text.endsWith(' '))
@@ -58,7 +50,7 @@ QList<ObservationCell> fixCells(const Step &step, const Target &target)
 std::vector<int> replacedRows(const Step &step, const Target &target)
 {
     const std::optional<QByteArray> found =
-        step.found ? std::optional<QByteArray>(typedValue(step.position, *step.found)) : std::nullopt;
+        step.found ? std::optional<QByteArray>(recipe::typedValue(step.position, *step.found)) : std::nullopt;
     std::vector<int> rows;
     for (int row = 0; row < target.table.rowCount(); ++row) {
         if (step.lines == recipe::Lines::Observed && !target.observations.contains(row, step.position))
@@ -124,7 +116,7 @@ Reach reach(const Step &step, const Target &target)
     }
     case StepKind::Replace: {
         const int count = differing(target, replacedRows(step, target), step.position,
-                                    typedValue(step.position, step.value));
+                                    recipe::typedValue(step.position, step.value));
         return {count, lines(count)};
     }
     case StepKind::Mass: {
@@ -145,7 +137,8 @@ Reach reach(const Step &step, const Target &target)
         const std::vector<int> rows = workerRows(step, target.table);
         if (rows.empty())
             return {0, QStringLiteral("no está en este archivo")};
-        const int count = differing(target, rows, step.position, typedValue(step.position, step.value));
+        const int count =
+            differing(target, rows, step.position, recipe::typedValue(step.position, step.value));
         return {count, count == 0 ? QStringLiteral("ya lo tiene") : lines(count)};
     }
     }
@@ -161,7 +154,7 @@ int apply(const Step &step, const Target &target)
         return certainfixes::apply(table, target.observations, fixCells(step, target));
     case StepKind::Replace:
         return cellentry::replace(table, step.position, replacedRows(step, target), std::nullopt,
-                                  typedValue(step.position, step.value));
+                                  recipe::typedValue(step.position, step.value));
     case StepKind::Mass:
         tableops::setEveryLine(table, step.position, step.value);
         break;
@@ -181,11 +174,33 @@ int apply(const Step &step, const Target &target)
     case StepKind::Worker: {
         std::vector<cellentry::CellValue> values;
         for (const int row : workerRows(step, table))
-            values.push_back({row, step.position, typedValue(step.position, step.value)});
+            values.push_back({row, step.position, recipe::typedValue(step.position, step.value)});
         return values.empty() ? 0 : cellentry::write(table, values);
     }
     }
     return int(table.revision() - before);
+}
+
+std::vector<Step> dismissSteps(const RecordTable &table, const Observations &observations, int row,
+                               int position)
+{
+    // What the reader noted, as the checks name its kinds.
+    static constexpr FaultKind kNoted[] = {FaultKind::LineLength, FaultKind::FieldCount,
+                                           FaultKind::Unreadable, FaultKind::DecimalPoint,
+                                           FaultKind::Lacking,    FaultKind::TooLong};
+    const servicechecks::FaultSet kinds =
+        servicechecks::faults(table, row, position, observations.codeTables(), observations.today());
+    std::vector<Step> steps;
+    for (const FaultKind kind : kNoted) {
+        if (!kinds.contains(kind))
+            continue;
+        Step step;
+        step.kind = StepKind::Dismiss;
+        step.position = position;
+        step.fault = kind;
+        steps.push_back(step);
+    }
+    return steps;
 }
 
 } // namespace recipereplay

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class Observations;
 class RecordTable;
@@ -32,5 +33,9 @@ Reach reach(const recipe::Step &step, const Target &target);
 
 // Does the step; answers how many lines changed.
 int apply(const recipe::Step &step, const Target &target);
+
+// The steps that dismiss, on another file, what the reader noted of the cell: one for each kind.
+std::vector<recipe::Step> dismissSteps(const RecordTable &table, const Observations &observations, int row,
+                                       int position);
 
 } // namespace recipereplay

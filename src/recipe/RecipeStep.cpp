@@ -29,7 +29,27 @@ QString rutText(double rut)
                                        QChar::fromLatin1(checkCharacterOf(digits)));
 }
 
+bool isNumber(int position)
+{
+    return catalogue::field(position).kind != FieldKind::Text;
+}
+
 } // namespace
+
+QByteArray keptValue(int position, const QByteArray &typed)
+{
+    if (!isNumber(position) || typed.isEmpty())
+        return typed;
+    const std::optional<double> number = regional::regionalNumber(typed);
+    return number ? QByteArray::number(*number, 'g', 17) : typed;
+}
+
+QByteArray typedValue(int position, const QByteArray &kept)
+{
+    if (!isNumber(position) || kept.isEmpty())
+        return kept;
+    return regional::generalText(kept.toDouble());
+}
 
 QString describe(const Step &step)
 {

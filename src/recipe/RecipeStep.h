@@ -44,6 +44,12 @@ struct Step {
 
 using Recipe = std::vector<Step>;
 
+// A value typed as the grid takes it (a number in the regional form) as a step keeps it, a number
+// in its general form with a point, so that a recipe reads alike under every regional setting; and
+// back. A text field's value is the same both ways.
+QByteArray keptValue(int position, const QByteArray &typed);
+QByteArray typedValue(int position, const QByteArray &kept);
+
 // What the step does, as the recipe window lists it: "Corregir todas: número con punto decimal",
 // "Reemplazar [15] Cod. Movi. «5» por «05»", "RUT 12.345.678-5: [26] AFP «05»".
 QString describe(const Step &step);

@@ -16,7 +16,7 @@ class TFrmTarvinel;
 namespace listingcommands {
 
 // The grid menu's groups, in menu order.
-enum class Group { None, Lines, Search, History, Cells, Observations, Fixes, Filters };
+enum class Group { None, Lines, Search, History, Cells, Observations, Fixes, Filters, Months };
 
 // When a command asks its `enabledWhen`.
 enum class Enabled {

@@ -12,6 +12,8 @@
 #include "platform/Boxes.h"
 #include "platform/Platform.h"
 #include "platform/SaveTarget.h"
+#include "recipe/RecipeFile.h"
+#include "recipe/RecipeReplay.h"
 #include "ui/CodeMenu.h"
 #include "ui/GridClipboard.h"
 #include "ui/HelpWindow.h"
@@ -22,6 +24,7 @@
 #include "ui/RecordTableModel.h"
 #include "ui/TableHistory.h"
 #include "ui/UnitAcercade.h"
+#include "ui/UnitAplicarReceta.h"
 #include "ui/UnitBuscar.h"
 #include "ui/UnitModMasiva.h"
 #include "ui/UnitObservaciones.h"
@@ -38,6 +41,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -572,7 +576,7 @@ void TFrmTarvinel::Observaciones1Click()
     else if (list.fixChosen() == TFrmObservaciones::FixChoice::Cell)
         fixCell(cell->row, cell->position);
     else if (list.fixChosen() == TFrmObservaciones::FixChoice::AllOfKind)
-        fixAll(list.fixAllCells(), list.fixAllName());
+        fixAll(list.fixAllCells(), list.fixAllName(), list.fixAllField());
 }
 
 void TFrmTarvinel::SpeedButton9Click()
@@ -581,10 +585,21 @@ void TFrmTarvinel::SpeedButton9Click()
     const bool accepted = platform::current().showModal(massive) == QDialog::Accepted;
     const QString option = massive.RadioGroup1->items().value(massive.RadioGroup1->itemIndex());
     QString where;
-    m_history->record([&option, &where](const TableChange &change) {
-        where = TableHistory::whereText(change);
-        return QStringLiteral("Modificación masiva: %1 %2").arg(option, where);
-    });
+    // Done on the lines shown, which another file need not show alike.
+    std::vector<recipe::Step> rules;
+    if (const auto &written = massive.written(); written && !m_lines->observedOnly()) {
+        recipe::Step mass;
+        mass.kind = recipe::StepKind::Mass;
+        mass.position = written->position;
+        mass.value = written->value;
+        rules.push_back(mass);
+    }
+    m_history->record(
+        [&option, &where](const TableChange &change) {
+            where = TableHistory::whereText(change);
+            return QStringLiteral("Modificación masiva: %1 %2").arg(option, where);
+        },
+        std::move(rules));
     if (accepted && !option.isEmpty())
         tell(QStringLiteral("Masiva: %1 %2").arg(option, where.isEmpty() ? linesChanged(0) : where));
 }
@@ -593,10 +608,14 @@ void TFrmTarvinel::SpeedButton11Click()
 {
     tableops::assignSecondContracts(m_table);
     int lines = 0;
-    m_history->record([&lines](const TableChange &change) {
-        lines = TableHistory::lineCount(change);
-        return QStringLiteral("Segundos contratos %1").arg(TableHistory::whereText(change));
-    });
+    recipe::Step rule;
+    rule.kind = recipe::StepKind::SecondContracts;
+    m_history->record(
+        [&lines](const TableChange &change) {
+            lines = TableHistory::lineCount(change);
+            return QStringLiteral("Segundos contratos %1").arg(TableHistory::whereText(change));
+        },
+        std::vector{rule});
     tell(QStringLiteral("2° Contra.: %1").arg(linesChanged(lines)));
 }
 
@@ -665,21 +684,27 @@ void TFrmTarvinel::Realinear1Click()
     forgetSlip();
     slips::realign(m_table, finding);
     int lines = 0;
-    m_history->record([&lines](const TableChange &change) {
-        lines = TableHistory::lineCount(change);
-        return QStringLiteral("Realinear %1").arg(TableHistory::whereText(change));
-    });
+    recipe::Step rule;
+    rule.kind = recipe::StepKind::Realign;
+    rule.slip = finding.slip;
+    m_history->record(
+        [&lines](const TableChange &change) {
+            lines = TableHistory::lineCount(change);
+            return QStringLiteral("Realinear %1").arg(TableHistory::whereText(change));
+        },
+        std::vector{rule});
     tell(QStringLiteral("Realinear: %1").arg(linesChanged(lines)));
 }
 
 void TFrmTarvinel::dismissNote(int row, int position)
 {
+    std::vector<recipe::Step> rules = recipereplay::dismissSteps(m_table, m_observations, row, position);
     if (!m_table.dismissNote(row, position)) {
         tell(QStringLiteral("Descartar observación: nada que descartar"));
         return;
     }
     const QString where = QStringLiteral("%1 en la línea %2").arg(catalogue::caption(position)).arg(row + 1);
-    m_history->record(QStringLiteral("Descartar observación de %1").arg(where));
+    m_history->record(QStringLiteral("Descartar observación de %1").arg(where), std::move(rules));
     tell(QStringLiteral("Descartar observación: %1").arg(where));
 }
 
@@ -717,9 +742,25 @@ void TFrmTarvinel::Reemplazar1Click()
     if (platform::current().showModal(replace) != QDialog::Accepted)
         return;
     const QString caption = catalogue::caption(replace.position()).toString();
-    m_history->record([&caption](const TableChange &change) {
-        return QStringLiteral("Reemplazar %1 %2").arg(caption, TableHistory::whereText(change));
-    });
+    // The lines selected here are no lines of another file.
+    std::vector<recipe::Step> rules;
+    if (const auto &replaced = replace.replaced();
+        replaced && replaced->lines != TFrmReemplazar::SelectedLines) {
+        recipe::Step rule;
+        rule.kind = recipe::StepKind::Replace;
+        rule.position = replace.position();
+        if (replaced->found)
+            rule.found = recipe::keptValue(rule.position, *replaced->found);
+        rule.value = recipe::keptValue(rule.position, replaced->value);
+        rule.lines =
+            replaced->lines == TFrmReemplazar::ObservedLines ? recipe::Lines::Observed : recipe::Lines::All;
+        rules.push_back(rule);
+    }
+    m_history->record(
+        [&caption](const TableChange &change) {
+            return QStringLiteral("Reemplazar %1 %2").arg(caption, TableHistory::whereText(change));
+        },
+        std::move(rules));
     tell(QStringLiteral("Reemplazar %1: %2").arg(caption, linesChanged(replace.changed())));
 }
 
@@ -784,6 +825,70 @@ void TFrmTarvinel::showShownLines()
     }
 }
 
+namespace {
+
+const QString kRecipeFilter = QStringLiteral("Receta de Texmendo (*.json)");
+
+} // namespace
+
+void TFrmTarvinel::GuardarReceta1Click()
+{
+    const TableHistory::Replayable done = m_history->replayable();
+    if (done.steps.empty()) {
+        tell(QStringLiteral("Guardar receta: ningún paso de este archivo se puede repetir en otro"));
+        return;
+    }
+    platform::FileRequest request;
+    request.caption = QStringLiteral("Guardar receta");
+    request.folder = QFileInfo(m_path).absolutePath();
+    request.fileName = QFileInfo(m_path).completeBaseName() + QStringLiteral(".receta.json");
+    request.filter = kRecipeFilter;
+    request.defaultSuffix = QStringLiteral("json");
+    const QString path = savetarget::ask(this, request);
+    if (path.isEmpty())
+        return;
+    recipefile::write(path, done.steps);
+    QString text = QStringLiteral("Guardar receta: %1 en %2")
+                       .arg(regional::counted(qint64(done.steps.size()), u"paso", u"pasos"),
+                            QDir::toNativeSeparators(path));
+    if (!done.leftOut.isEmpty())
+        text += QStringLiteral("; no se repiten en otro archivo: %1")
+                    .arg(done.leftOut.join(QStringLiteral(", ")));
+    tell(text);
+}
+
+void TFrmTarvinel::AplicarReceta1Click()
+{
+    platform::FileRequest request;
+    request.caption = QStringLiteral("Aplicar receta");
+    request.folder = QFileInfo(m_path).absolutePath();
+    request.filter = kRecipeFilter;
+    const QString path = platform::current().openFileName(this, request);
+    if (path.isEmpty())
+        return;
+    const recipe::Recipe steps = recipefile::read(path);
+    const recipereplay::Target shown{m_table, m_observations, m_slip};
+    TFrmAplicarReceta window(steps, shown, this);
+    if (platform::current().showModal(window) != QDialog::Accepted)
+        return;
+    m_history->flush();
+    int applied = 0;
+    int lines = 0;
+    for (const recipe::Step &step : window.chosen()) {
+        const std::optional<slips::SlipFinding> slip = m_slip;
+        if (step.kind == recipe::StepKind::Realign && slip && slip->slip == step.slip)
+            forgetSlip();
+        const int changed = recipereplay::apply(step, {m_table, m_observations, slip});
+        m_history->record(recipe::describe(step), std::vector{step});
+        applied += changed > 0 ? 1 : 0;
+        lines += changed;
+    }
+    tell(QStringLiteral("Aplicar receta: %1 de %2, %3")
+             .arg(regional::counted(applied, u"paso aplicado", u"pasos aplicados"))
+             .arg(window.chosen().size())
+             .arg(linesChanged(lines)));
+}
+
 void TFrmTarvinel::Corregir1Click()
 {
     const QModelIndex cell = DBGrid1->currentCell();
@@ -814,15 +919,28 @@ void TFrmTarvinel::fixAllLike(int row, int position)
         fixCells({});
         return;
     }
-    fixAll(shownCellsOfKind(*kind), certainfixes::kindName(*kind));
+    fixAll(shownCellsOfKind(*kind), certainfixes::kindName(*kind), 0);
 }
 
-void TFrmTarvinel::fixAll(const QList<ObservationCell> &cells, const QString &what)
+void TFrmTarvinel::fixAll(const QList<ObservationCell> &cells, const QString &what, int field)
 {
+    std::vector<recipe::Step> rules;
+    if (!cells.isEmpty()) {
+        if (const auto kind =
+                certainfixes::kindAt(m_table, m_observations, cells.front().row, cells.front().position)) {
+            recipe::Step rule;
+            rule.kind = recipe::StepKind::FixAll;
+            rule.fix = *kind;
+            rule.position = field;
+            rules.push_back(rule);
+        }
+    }
     if (fixCells(cells) > 0) {
-        m_history->record([&what](const TableChange &change) {
-            return QStringLiteral("Corregir todas: %1 %2").arg(what, TableHistory::whereText(change));
-        });
+        m_history->record(
+            [&what](const TableChange &change) {
+                return QStringLiteral("Corregir todas: %1 %2").arg(what, TableHistory::whereText(change));
+            },
+            std::move(rules));
     }
 }
 

@@ -118,6 +118,8 @@ private:
     void CorregirTodas1Click();
     void SoloObservadas1Click();
     void SoloCampo1Click();
+    void GuardarReceta1Click();
+    void AplicarReceta1Click();
     void CodeMenuItemClick(int item);
     void DBGrid1ContextMenu(const QPoint &pos);
 
@@ -159,7 +161,8 @@ private:
     void fixCell(int row, int position);
     void fixAllLike(int row, int position);
     // Writes the fixes of `cells`, `what` they are ("texto en UTF-8"), as one step.
-    void fixAll(const QList<ObservationCell> &cells, const QString &what);
+    // `field`: the one field whose cells these are, 0 for every field; a recipe replays it so.
+    void fixAll(const QList<ObservationCell> &cells, const QString &what, int field);
     // Writes the cells' fixes and says in the status line how many cells changed; answers that.
     int fixCells(const QList<ObservationCell> &cells);
     // The cells with a fix of `kind` on the lines shown.
