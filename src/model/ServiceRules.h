@@ -74,12 +74,12 @@ struct ServiceRule {
     double high = 0;                       // the highest
     std::array<const char *, 8> options{}; // the values taken, up to the first nullptr
     CodeTable table = CodeTable::TipoPago;
-    bool optional = false;                    // blank, or the partner without a value, is no fault
-    bool fraction = false;                    // an amount may have cents
-    FaultKind fault = FaultKind::Option;      // what a value out of bounds or options is
-    const char16_t *described = nullptr;      // what the field must be, as the reason says it
-    const char16_t *describedBlank = nullptr; // the same, for a blank field, when it differs
-    std::optional<FixKind> fix;               // the certain fix of the rule, when it has one
+    bool optional = false;                     // blank, or the partner without a value, is no fault
+    bool fraction = false;                     // an amount may have cents
+    FaultKind fault = FaultKind::Option;       // what a value out of bounds or options is
+    const char16_t *described = nullptr;       // what the field must be, as the reason says it
+    const char16_t *describedBlank = nullptr;  // the same, for a blank field, when it differs
+    std::optional<FixKind> fix = std::nullopt; // the certain fix of the rule, when it has one
 
     std::span<const char *const> optionList() const
     {
