@@ -72,6 +72,7 @@ std::span<const Command> table()
          keys(Qt::CTRL | Qt::SHIFT | Qt::Key_O), Filters, &W::SoloObservadas1Click, Always, nullptr, true},
         {nullptr, nullptr, u"Sólo líneas con observaciones en este campo", nullptr, nullptr,
          keys(Qt::CTRL | Qt::ALT | Qt::Key_O), Filters, &W::SoloCampo1Click, Always, nullptr, true},
+        {nullptr, nullptr, u"Comparar con...", nullptr, nullptr, kNoKeys, Months, &W::Comparar1Click},
         {nullptr, nullptr, u"Guardar receta...", nullptr, nullptr, kNoKeys, Months, &W::GuardarReceta1Click},
         {nullptr, nullptr, u"Aplicar receta...", nullptr, nullptr, kNoKeys, Months, &W::AplicarReceta1Click},
         {"SpeedButton8", nullptr, nullptr, u"Ayuda", pictures::help, standard(QKeySequence::HelpContents),

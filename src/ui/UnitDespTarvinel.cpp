@@ -25,6 +25,7 @@
 #include "ui/TableHistory.h"
 #include "ui/UnitAcercade.h"
 #include "ui/UnitAplicarReceta.h"
+#include "ui/UnitComparar.h"
 #include "ui/UnitBuscar.h"
 #include "ui/UnitModMasiva.h"
 #include "ui/UnitObservaciones.h"
@@ -557,6 +558,16 @@ void TFrmTarvinel::Buscar1Click()
         DBGrid1->showCell(row, std::max(DBGrid1->currentCell().column(), 1));
         tell(QStringLiteral("La línea %1 no estaba entre las mostradas: se muestran todas").arg(row + 1));
     }
+}
+
+void TFrmTarvinel::Comparar1Click()
+{
+    const std::optional<ObservationCell> cell = TFrmComparar::compareWithFile(this, *m_model, m_layout);
+    if (!cell)
+        return;
+    if (!m_lines->shows(cell->row))
+        filterLines(false, 0);
+    DBGrid1->showCell(cell->row, cell->position);
 }
 
 void TFrmTarvinel::Observaciones1Click()

@@ -118,6 +118,7 @@ private:
     void CorregirTodas1Click();
     void SoloObservadas1Click();
     void SoloCampo1Click();
+    void Comparar1Click();
     void GuardarReceta1Click();
     void AplicarReceta1Click();
     void CodeMenuItemClick(int item);
