@@ -1,6 +1,7 @@
 #include "cli/CheckOptions.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace checkoptions {
 
@@ -54,7 +55,12 @@ Parsed parse(const QStringList &arguments)
     const QCommandLineOption format(kFormat, QString(), QStringLiteral("forma"));
     const QCommandLineOption encoding(kEncoding, QString(), QStringLiteral("juego"));
     const QCommandLineOption compare(kCompare, QString(), QStringLiteral("archivo"));
-    parser.addOptions({help, version, layout, cfg, list, format, encoding, compare});
+    const QCommandLineOption recipe(QStringLiteral("recipe"), QString(), QStringLiteral("receta"));
+    const QCommandLineOption write(QStringLiteral("write"), QString(), QStringLiteral("archivo"));
+    const QCommandLineOption inPlace(QStringLiteral("in-place"), QString());
+    const QCommandLineOption writeAnyway(QStringLiteral("write-anyway"), QString());
+    parser.addOptions(
+        {help, version, layout, cfg, list, format, encoding, compare, recipe, write, inPlace, writeAnyway});
 
     Parsed parsed;
     if (!parser.parse(arguments)) {
@@ -108,6 +114,26 @@ Parsed parse(const QStringList &arguments)
         parsed.error = QStringLiteral("--compare compara un solo archivo");
         return parsed;
     }
+    parsed.options.recipe = parser.value(recipe);
+    parsed.options.writeAnyway = parser.isSet(writeAnyway);
+    parsed.options.output = parser.isSet(inPlace) ? parsed.options.files.constFirst() : parser.value(write);
+    if (parsed.options.recipe.isEmpty()) {
+        if (parser.isSet(write) || parser.isSet(inPlace) || parser.isSet(writeAnyway)) {
+            parsed.error = QStringLiteral("--write, --in-place y --write-anyway van con --recipe");
+            return parsed;
+        }
+    } else if (parsed.options.files.size() > 1 || !parsed.options.compareWith.isEmpty()) {
+        parsed.error = QStringLiteral("--recipe se aplica a un solo archivo");
+        return parsed;
+    } else if (parser.isSet(write) == parser.isSet(inPlace)) {
+        parsed.error = QStringLiteral("--recipe pide dónde escribir: --write ARCHIVO o --in-place");
+        return parsed;
+    } else if (parser.isSet(write)
+               && QFileInfo(parsed.options.output).absoluteFilePath()
+                      == QFileInfo(parsed.options.files.constFirst()).absoluteFilePath()) {
+        parsed.error = QStringLiteral("--write no escribe sobre el archivo revisado; para eso, --in-place");
+        return parsed;
+    }
     parsed.request = Request::Check;
     return parsed;
 }
@@ -117,6 +143,7 @@ QString usage()
     return QStringLiteral(
         "Uso: texmendo-check [--layout fixed|separated|auto] [--cfg ARCHIVO] [--list] [--format text|csv]\n"
         "                    [--encoding utf-8|cp1252] [--compare ANTERIOR] ARCHIVO|CARPETA...\n"
+        "     texmendo-check --recipe RECETA (--write SALIDA | --in-place) [--write-anyway] ARCHIVO\n"
         "Revisa archivos de declaración para Tarvinel, uno tras otro, como lo hace Texmendo al abrirlos,\n"
         "y escribe una línea por archivo: sus líneas y sus observaciones (con separador de miles), y\n"
         "debajo las notas de la lectura (UTF-8, comillas, columnas corridas...). De una carpeta revisa\n"
@@ -140,6 +167,11 @@ QString usage()
         "                      imponibles que cambiaron más de la mitad, el mismo cambio en la mayoría\n"
         "                      de los trabajadores y los totales de cada monto (la columna Aviso en la\n"
         "                      tabla)\n"
+        "  --recipe RECETA     aplica a un solo ARCHIVO la receta guardada en Texmendo con \"Guardar\n"
+        "                      receta...\": una línea por paso con sus cambios, y luego la del archivo\n"
+        "  --write SALIDA      con --recipe, escribe las líneas reparadas en SALIDA, nunca sobre ARCHIVO\n"
+        "  --in-place          con --recipe, las escribe sobre el mismo ARCHIVO\n"
+        "  --write-anyway      con --recipe, las escribe aunque queden observaciones\n"
         "  -h, --help          esta ayuda\n"
         "  -v, --version       la versión\n"
         "\n"

@@ -11,6 +11,7 @@
 //
 //   texmendo-check [--layout fixed|separated|auto] [--cfg FILE] [--list] [--format text|csv]
 //                  [--encoding utf-8|cp1252] [--compare OTHER] FILE|FOLDER...
+//   texmendo-check --recipe RECIPE (--write OUT | --in-place) [--write-anyway] [...] FILE
 //   texmendo-check --help | --version
 namespace checkoptions {
 
@@ -26,6 +27,11 @@ struct Options {
     bool cp1252 = false;
     // The file compared with (--compare): its notices instead of the observations, for one file.
     QString compareWith;
+    // The recipe applied (--recipe), the file the lines are then written to (--write, or the file
+    // itself with --in-place), and whether they are written while observations remain.
+    QString recipe;
+    QString output;
+    bool writeAnyway = false;
     QStringList files; // files and folders, as given
 };
 

@@ -22,47 +22,6 @@ namespace filecheck {
 
 namespace {
 
-struct Loaded {
-    QString failure;
-    RecordTable table;
-    FileNotes notes;
-};
-
-// Reads the file as the listing opens it, with the note of a column slip the listing looks for in
-// a separated file afterwards.
-std::unique_ptr<Loaded> load(const QString &path, std::optional<linelayout::Layout> layout,
-                             const CodeTables &codes)
-{
-    auto loaded = std::make_unique<Loaded>();
-    const QFileInfo file(path);
-    if (!file.exists()) {
-        loaded->failure = QStringLiteral("no existe");
-        return loaded;
-    }
-    if (file.isDir()) {
-        loaded->failure = QStringLiteral("es una carpeta, no un archivo");
-        return loaded;
-    }
-    const linelayout::Layout chosen =
-        layout ? *layout : declaration::plainLayout(path).value_or(linelayout::Layout::Fixed);
-    try {
-        loaded->notes = declaration::read(path, chosen, loaded->table);
-    } catch (const AppError &error) {
-        // The message of a stopped load names its line on a line of its own.
-        loaded->failure = QStringLiteral("no se pudo leer: ") + QString(error.message()).replace(u'\n', u' ');
-        return loaded;
-    }
-    if (chosen == linelayout::Layout::Separated) {
-        try {
-            if (const std::optional<slips::SlipFinding> slip = slips::find(path, codes))
-                loaded->notes.append({FileNote::Kind::ColumnSlip, slips::noteText(*slip)});
-        } catch (const AppError &) {
-            // The file was read once; a second reading that fails finds nothing more.
-        }
-    }
-    return loaded;
-}
-
 void appendNotes(const QString &name, const FileNotes &notes, std::vector<Entry> &out)
 {
     for (const FileNote &note : notes)
@@ -82,22 +41,63 @@ QString column(QString text)
 
 } // namespace
 
+std::unique_ptr<Loaded> load(const QString &path, std::optional<linelayout::Layout> layout,
+                             const CodeTables &codes)
+{
+    auto loaded = std::make_unique<Loaded>();
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        loaded->failure = QStringLiteral("no existe");
+        return loaded;
+    }
+    if (file.isDir()) {
+        loaded->failure = QStringLiteral("es una carpeta, no un archivo");
+        return loaded;
+    }
+    const linelayout::Layout chosen =
+        layout ? *layout : declaration::plainLayout(path).value_or(linelayout::Layout::Fixed);
+    loaded->layout = chosen;
+    try {
+        loaded->notes = declaration::read(path, chosen, loaded->table);
+    } catch (const AppError &error) {
+        // The message of a stopped load names its line on a line of its own.
+        loaded->failure = QStringLiteral("no se pudo leer: ") + QString(error.message()).replace(u'\n', u' ');
+        return loaded;
+    }
+    if (chosen == linelayout::Layout::Separated) {
+        try {
+            loaded->slip = slips::find(path, codes);
+            if (loaded->slip)
+                loaded->notes.append({FileNote::Kind::ColumnSlip, slips::noteText(*loaded->slip)});
+        } catch (const AppError &) {
+            // The file was read once; a second reading that fails finds nothing more.
+        }
+    }
+    return loaded;
+}
+
 Result check(const QString &path, std::optional<linelayout::Layout> layout, const CodeTables &codes,
              bool withList)
 {
-    Result result;
     const std::unique_ptr<Loaded> loaded = load(path, layout, codes);
     if (!loaded->failure.isEmpty()) {
+        Result result;
         result.failure = loaded->failure;
         result.failedFile = path;
         return result;
     }
-    const RecordTable &table = loaded->table;
-    const Observations observations(table, codes);
+    const Observations observations(loaded->table, codes);
+    return resultOf(path, *loaded, observations, withList);
+}
+
+Result resultOf(const QString &path, const Loaded &loaded, const Observations &observations, bool withList)
+{
+    Result result;
+    const RecordTable &table = loaded.table;
     result.lines = table.rowCount();
     result.observations = observations.count();
     result.linesWithObservations = observations.lineCount();
-    appendNotes(path, loaded->notes, result.notes);
+    appendNotes(path, loaded.notes, result.notes);
     if (withList) {
         for (const ObservationCell &cell : observations.all()) {
             QByteArray line = table.textAt(cell.row, catalogue::kLinea);

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "checks/Slip.h"
 #include "io/FileNotes.h"
 #include "model/LineLayout.h"
+#include "model/RecordTable.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class CodeTables;
+class Observations;
 
 // One declaration file checked as the window program checks it when it opens the file: read by the
 // reader in a layout, every line checked against the code tables (by every processor); or compared
@@ -41,8 +45,24 @@ struct Result {
     int otherLines = 0;
 };
 
-// Checks the file at `path` in `layout`, or in the layout guessed from its lines when none is given.
-// A missing file and a folder are failures here, though the reader takes a missing file as empty.
+// A file read as the listing opens it, with the column slip the listing looks for in a separated file
+// afterwards (its note among the file's notes); or why it could not be read.
+struct Loaded {
+    QString failure;
+    RecordTable table;
+    linelayout::Layout layout = linelayout::Layout::Fixed;
+    FileNotes notes;
+    std::optional<slips::SlipFinding> slip;
+};
+// The file at `path` in `layout`, or in the layout guessed from its lines when none is given. A
+// missing file and a folder are failures here, though the reader takes a missing file as empty.
+std::unique_ptr<Loaded> load(const QString &path, std::optional<linelayout::Layout> layout,
+                             const CodeTables &codes);
+
+// What the lines of a file read hold, with their observations.
+Result resultOf(const QString &path, const Loaded &loaded, const Observations &observations, bool withList);
+
+// Checks the file at `path` as load() reads it.
 Result check(const QString &path, std::optional<linelayout::Layout> layout, const CodeTables &codes,
              bool withList);
 

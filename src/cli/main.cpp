@@ -7,6 +7,7 @@
 #include "cli/CheckOptions.h"
 #include "cli/FileCheck.h"
 #include "cli/OutputEncoding.h"
+#include "cli/RecipeRun.h"
 #include "io/SavedFile.h"
 #include "platform/system/StandardStreams.h"
 #include "platform/system/TerminalEncoding.h"
@@ -95,10 +96,25 @@ int run(const checkoptions::Options &options, Streams &streams)
     const auto show = [&](const filecheck::Entry &entry) {
         streams.print(options.csv ? filecheck::csvLine(entry) : filecheck::listLine(entry));
     };
+    const bool repairing = !options.recipe.isEmpty();
+    if (repairing && QFileInfo(options.files.constFirst()).isDir()) {
+        streams.tell(QStringLiteral("%1: --recipe se aplica a un archivo, no a una carpeta\n").arg(kName));
+        return kFailure;
+    }
     for (const QString &path : filesOf(options.files, streams, status)) {
+        reciperun::Outcome repaired;
+        if (repairing) {
+            repaired = reciperun::run(path, options.layout, codes,
+                                      {options.recipe, options.output, options.writeAnyway}, withList);
+            if (!options.csv && repaired.result.failure.isEmpty()) {
+                for (const QString &step : repaired.steps)
+                    streams.print(step);
+            }
+        }
         const filecheck::Result result =
-            comparing ? filecheck::compare(path, options.compareWith, options.layout, codes, withList)
-                      : filecheck::check(path, options.layout, codes, withList);
+            repairing   ? repaired.result
+            : comparing ? filecheck::compare(path, options.compareWith, options.layout, codes, withList)
+                        : filecheck::check(path, options.layout, codes, withList);
         if (!result.failure.isEmpty()) {
             streams.tell(QStringLiteral("%1: %2: %3\n").arg(kName, result.failedFile, result.failure));
             // Also in the report, so that one sent to a file names it.
@@ -117,6 +133,8 @@ int run(const checkoptions::Options &options, Streams &streams)
             show(entry);
         if (result.observations > 0 && status == kClean)
             status = kObservations;
+        if (!repaired.notWritten.isEmpty())
+            streams.tell(QStringLiteral("%1: %2\n").arg(kName, repaired.notWritten));
     }
     return status;
 }

@@ -2,10 +2,12 @@
 #include "io/DeclarationWriter.h"
 #include "model/RecordTable.h"
 
+#include "RecipeMonths.h"
 #include "TestFiles.h"
 #include "TestLocale.h"
 #include "TwoMonths.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -21,6 +23,7 @@ private Q_SLOTS:
     void run_data();
     void run();
     void userCodeTables();
+    void recipe();
 
 private:
     struct Outcome {
@@ -287,6 +290,56 @@ void TestTexmendoCheck::userCodeTables()
     QCOMPARE(outcome.out, faults.toUtf8() + ": 5 líneas, 3 observaciones en 2 líneas\n");
     QCOMPARE(fileBytes(root.filePath(QStringLiteral("config/texmendo/Tarvinel.cfg"))),
              fileBytes(testCodeTablePath()));
+}
+
+// Next month's file repaired by a recipe, written elsewhere as the listing writes it; never over the
+// file itself but with --in-place.
+void TestTexmendoCheck::recipe()
+{
+    const Month next = month(30, 89, {kRecipeWorker});
+    const QString input = m_folder.filePath(QStringLiteral("next.txt"));
+    const QString output = m_folder.filePath(QStringLiteral("next-reparado.txt"));
+    const QString recipe = m_folder.filePath(QStringLiteral("receta.json"));
+    QVERIFY(writeFileBytes(input, next.written));
+    QVERIFY(writeFileBytes(
+        recipe,
+        "{\"versión\": 1, \"pasos\": ["
+        "{\"paso\": \"Realinear\", \"desde\": 44, \"hasta\": 54, \"columnas\": 1, \"hacia\": \"derecha\"},"
+        "{\"paso\": \"Corregir todas\", \"corrección\": \"número con punto decimal\"},"
+        "{\"paso\": \"Masiva\", \"campo\": \"tipo_pago\", \"valor\": \"01\"},"
+        "{\"paso\": \"Reemplazar\", \"campo\": \"tipo_linea\", \"nuevo\": \"00\"},"
+        "{\"paso\": \"Trabajador\", \"rut\": 10316760, \"campo\": \"nom_AFP\", \"valor\": \"33\"}]}"));
+    const QString cfg = m_files.value(QStringLiteral("cfg"));
+
+    const Outcome repaired = check(kProgram, {QStringLiteral("--cfg"), cfg, QStringLiteral("--recipe"),
+                                              recipe, QStringLiteral("--write"), output, input});
+    QCOMPARE(repaired.err, QByteArray());
+    QCOMPARE(repaired.out, "Realinear los campos 44 al 54, 1 columna a la derecha: 60 cambios\n"
+                           "Corregir todas: número con punto decimal: 60 cambios\n"
+                           "Masiva: [8] Tipo Pago «01»: 60 cambios\n"
+                           "Reemplazar [14] Tipo línea todo valor por «00»: 60 cambios\n"
+                           "RUT 10.316.760-4: [26] AFP «33»: 1 cambio\n"
+                               + input.toUtf8() + ": 60 líneas, sin observaciones\n");
+    QCOMPARE(repaired.status, 0);
+    RecordTable clean;
+    QBuffer cleanBytes;
+    cleanBytes.setData(next.clean);
+    cleanBytes.open(QIODevice::ReadOnly);
+    declaration::read(cleanBytes, linelayout::Layout::Separated, clean);
+    const QString expected = m_folder.filePath(QStringLiteral("expected.txt"));
+    declaration::write(clean, linelayout::Layout::Separated, expected);
+    QCOMPARE(fileBytes(output), fileBytes(expected));
+    QCOMPARE(fileBytes(input), next.written);
+
+    const Outcome over =
+        check(kProgram, {QStringLiteral("--recipe"), recipe, QStringLiteral("--write"), input, input});
+    QCOMPARE(over.status, 2);
+    QCOMPARE(fileBytes(input), next.written);
+    QCOMPARE(check(kProgram, {QStringLiteral("--cfg"), cfg, QStringLiteral("--recipe"), recipe,
+                              QStringLiteral("--in-place"), input})
+                 .status,
+             0);
+    QCOMPARE(fileBytes(input), fileBytes(expected));
 }
 
 QTEST_GUILESS_MAIN(TestTexmendoCheck)
