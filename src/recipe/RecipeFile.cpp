@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -223,7 +224,7 @@ public:
             return {};
         if (!value.isDouble())
             refuse(QStringLiteral("trae en «%1» algo que no es un número").arg(key));
-        return QByteArray::number(value.toDouble(), 'g', 17);
+        return QByteArray::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     }
 
     template <typename Kind> Kind named(const QString &key, int count, QString (*name)(Kind)) const

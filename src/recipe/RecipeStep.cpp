@@ -7,6 +7,8 @@
 #include "util/Regional.h"
 #include "util/TextUtils.h"
 
+#include <QLocale>
+
 namespace recipe {
 
 namespace {
@@ -41,7 +43,7 @@ QByteArray keptValue(int position, const QByteArray &typed)
     if (!isNumber(position) || typed.isEmpty())
         return typed;
     const std::optional<double> number = regional::regionalNumber(typed);
-    return number ? QByteArray::number(*number, 'g', 17) : typed;
+    return number ? QByteArray::number(*number, 'g', QLocale::FloatingPointShortest) : typed;
 }
 
 QByteArray typedValue(int position, const QByteArray &kept)
@@ -61,14 +63,16 @@ QString describe(const Step &step)
         return QStringLiteral("Corregir todas: %1 en %2").arg(kind, caption(step.position));
     }
     case StepKind::Replace: {
-        const QString found = step.found ? quoted(*step.found) : QStringLiteral("todo valor");
+        const QString found =
+            step.found ? quoted(typedValue(step.position, *step.found)) : QStringLiteral("todo valor");
         const QString lines =
             step.lines == Lines::Observed ? QStringLiteral(" en las líneas con observación") : QString();
         return QStringLiteral("Reemplazar %1 %2 por %3%4")
-            .arg(caption(step.position), found, quoted(step.value), lines);
+            .arg(caption(step.position), found, quoted(typedValue(step.position, step.value)), lines);
     }
     case StepKind::Mass:
-        return QStringLiteral("Masiva: %1 %2").arg(caption(step.position), quoted(step.value));
+        return QStringLiteral("Masiva: %1 %2")
+            .arg(caption(step.position), quoted(typedValue(step.position, step.value)));
     case StepKind::Realign:
         return QStringLiteral("Realinear los campos %1 al %2, %3 %4")
             .arg(step.slip.from)
@@ -84,7 +88,7 @@ QString describe(const Step &step)
     case StepKind::Worker:
         return QStringLiteral("RUT %1%2: %3 %4")
             .arg(rutText(step.rut), step.secondContract ? QStringLiteral(" (2° contrato)") : QString(),
-                 caption(step.position), quoted(step.value));
+                 caption(step.position), quoted(typedValue(step.position, step.value)));
     }
     return {};
 }

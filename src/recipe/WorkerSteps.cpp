@@ -4,6 +4,8 @@
 #include "model/TableChange.h"
 #include "model/TableOperations.h"
 
+#include <QLocale>
+
 #include <map>
 
 namespace recipe {
@@ -15,7 +17,7 @@ QByteArray keptValue(const StoredValue &value)
 {
     if (value.kind == FieldKind::Text)
         return value.text.toByteArray();
-    return value.isSet ? QByteArray::number(value.number, 'g', 17) : QByteArray();
+    return value.isSet ? QByteArray::number(value.number, 'g', QLocale::FloatingPointShortest) : QByteArray();
 }
 
 } // namespace
