@@ -5,10 +5,10 @@
 #include "checks/CodeTables.h"
 #include "cli/CheckOptions.h"
 #include "cli/FileCheck.h"
-#include "io/SavedFile.h"
 #include "platform/system/StandardStreams.h"
 #include "util/AppError.h"
 #include "util/ProgramInfo.h"
+#include "util/SavedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

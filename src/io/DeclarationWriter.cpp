@@ -1,12 +1,12 @@
 #include "io/DeclarationWriter.h"
 
-#include "io/SavedFile.h"
 #include "model/RecordTable.h"
 #include "util/AppError.h"
 #include "util/Cp1252.h"
 #include "util/IoErrorMessage.h"
 #include "util/Regional.h"
 #include "util/RowParts.h"
+#include "util/SavedFile.h"
 
 #include <QFileDevice>
 #include <QFuture>
