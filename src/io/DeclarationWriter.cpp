@@ -156,7 +156,9 @@ void write(RecordTable &table, linelayout::Layout layout, QIODevice &device, int
     };
     std::array<std::vector<Part>, 2> batchParts;
     BlockWriter writer(device);
-    const int batchRows = 2 * QThreadPool::globalInstance()->maxThreadCount() * partRows;
+    // Eight parts a thread: a batch is a job of QtConcurrent's, and a job costs more to start than
+    // a part of a few rows.
+    const int batchRows = 8 * QThreadPool::globalInstance()->maxThreadCount() * partRows;
     QFuture<void> composing;
     const auto compose = [&](int batch) {
         std::vector<Part> &parts = batchParts[std::size_t(batch % 2)];
