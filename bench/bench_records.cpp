@@ -33,6 +33,9 @@
 //                                              UTF-8, then an amount with a "." decimal point
 //   bench_records cli FILE FLOOR               texmendo-check on FILE (the layout guessed), beside the
 //                                              read and check it is made of, both in wall time
+//   bench_records recipe FILE FLOOR            read it, then apply a five-step recipe: "Corregir todas",
+//                                              "Masiva", "Reemplazar" every value, "2° Contra." and one
+//                                              worker's value
 //   bench_records slips FILE FLOOR             look for a slip in a separated FILE against the shipped
 //                                              code tables; then in a copy with the values of fields
 //                                              97 to 105 slipped one column left on every line (the
@@ -55,6 +58,7 @@
 #include "model/ReaderNote.h"
 #include "model/RecordTable.h"
 #include "model/TableOperations.h"
+#include "recipe/RecipeReplay.h"
 #include "util/AppError.h"
 #include "util/Cp1252.h"
 #include "util/Regional.h"
@@ -485,6 +489,37 @@ int slipSteps(const QString &path, double floorSeconds)
     return 0;
 }
 
+int recipeSteps(const QString &path, double floorSeconds)
+{
+    RecordTable table;
+    declaration::read(path, Layout::Fixed, table);
+    const Observations observations(table, CodeTables::read(QStringLiteral(SHIPPED_CODE_TABLES)));
+    observations.checkPending();
+    recipe::Recipe steps(5);
+    steps[0].kind = recipe::StepKind::FixAll;
+    steps[0].fix = FixKind::DecimalPoint;
+    steps[1].kind = recipe::StepKind::Mass;
+    steps[1].position = catalogue::indexOf("tipo_pago");
+    steps[1].value = "02";
+    steps[2].kind = recipe::StepKind::Replace;
+    steps[2].position = catalogue::indexOf("tipo_linea");
+    steps[2].value = "00";
+    steps[3].kind = recipe::StepKind::SecondContracts;
+    steps[4].kind = recipe::StepKind::Worker;
+    steps[4].rut = table.numberAt(table.rowCount() / 2, catalogue::indexOf("rut"));
+    steps[4].position = catalogue::indexOf("nom_AFP");
+    steps[4].value = "05";
+    const std::optional<slips::SlipFinding> noSlip;
+    int changed = 0;
+    timeWhole("apply a 5-step recipe", table, floorSeconds, path, [&] {
+        for (const recipe::Step &step : steps)
+            changed += recipereplay::apply(step, {table, observations, noSlip});
+    });
+    std::printf("  %d changes\n", changed);
+    std::fflush(stdout);
+    return changed > 0 ? 0 : 1;
+}
+
 // Runs this program with `arguments` and answers its exit code, its output passed on or kept.
 int runStep(const QStringList &arguments, QByteArray *output = nullptr)
 {
@@ -562,6 +597,7 @@ int all(int lines)
             failures += runBestOf(kRuns, {QStringLiteral("check"), path, floorSeconds});
             failures += runStep({QStringLiteral("fixes"), path, floorSeconds});
             failures += runStep({QStringLiteral("cli"), path, floorSeconds});
+            failures += runBestOf(kRuns, {QStringLiteral("recipe"), path, floorSeconds});
         } else {
             failures += runStep({QStringLiteral("slips"), path, floorSeconds});
         }
@@ -604,6 +640,8 @@ int main(int argc, char **argv)
             return fixSteps(args[1], args[2].toDouble());
         if (step == QLatin1String("cli") && args.size() == 3)
             return cliStep(args[1], args[2].toDouble());
+        if (step == QLatin1String("recipe") && args.size() == 3)
+            return recipeSteps(args[1], args[2].toDouble());
         if (step == QLatin1String("slips") && args.size() == 3)
             return slipSteps(args[1], args[2].toDouble());
     } catch (const AppError &e) {

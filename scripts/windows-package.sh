@@ -102,7 +102,9 @@ cd "$root"
 expected="$work/expected"
 {
     echo "tests/ui/data/three_faults.txt: 5 líneas, 3 observaciones en 2 líneas"
-    sed 's|^|tests/ui/data/three_faults.txt;|' tests/ui/data/three_faults_list.txt
+    echo "tests/ui/data/three_faults.txt:2: [2] dv: El dígito verificador de 12345678 es 5, no K"
+    echo "tests/ui/data/three_faults.txt:4: [6] sexo: Debe ser M o F, no «X»"
+    echo "tests/ui/data/three_faults.txt:4: [26] nom_AFP: «99» no es un código de la tabla Nombre AFP"
 } >"$expected"
 # check PROGRAM: texmendo-check.exe run without any path of ours (only the DLLs beside it).
 check() {

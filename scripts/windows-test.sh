@@ -47,6 +47,9 @@ cases=(
     "--cfg $cfg tests/io/data/nacion_letter_line_3.txt"
     "--cfg $cfg tests/cli/data/missing.txt"
     "--layout sideways tests/cli/data/clean.txt"
+    "--format csv --encoding cp1252 --cfg $cfg tests/ui/data/three_faults.txt tests/cli/data/clean.txt"
+    "--list --cfg $cfg --compare tests/cli/data/clean.txt tests/ui/data/three_faults.txt"
+    "--cfg $cfg tests/io/data"
 )
 compare() {
     local n="$1"

@@ -60,7 +60,8 @@ std::optional<FixKind> kindAt(const RecordTable &table, const Observations &obse
 {
     if (!observations.contains(row, position))
         return std::nullopt;
-    const std::optional<Fix> fix = servicechecks::fix(table, row, position, observations.codeTables());
+    const std::optional<Fix> fix =
+        servicechecks::fix(table, row, position, observations.codeTables(), observations.today());
     return fix ? std::optional<FixKind>(fix->kind) : std::nullopt;
 }
 
@@ -71,7 +72,8 @@ QList<ObservationCell> cellsOfKind(const RecordTable &table, const Observations 
         const servicechecks::CellSet observed = observations.cells(row);
         for (int position = observed.firstFrom(1); position >= 0;
              position = observed.firstFrom(position + 1)) {
-            if (servicechecks::fix(table, row, position, observations.codeTables(), kind))
+            if (servicechecks::fix(table, row, position, observations.codeTables(), observations.today(),
+                                   kind))
                 cells.append({row, position});
         }
     }
@@ -84,8 +86,8 @@ int apply(RecordTable &table, const Observations &observations, const QList<Obse
     std::vector<PlannedFix> planned;
     planned.reserve(std::size_t(cells.size()));
     for (const ObservationCell &cell : cells) {
-        if (std::optional<Fix> fix =
-                servicechecks::fix(table, cell.row, cell.position, observations.codeTables()))
+        if (std::optional<Fix> fix = servicechecks::fix(table, cell.row, cell.position,
+                                                        observations.codeTables(), observations.today()))
             planned.push_back({cell, std::move(*fix)});
     }
     if (planned.empty())

@@ -2,17 +2,19 @@
 
 #include "checks/CodeTables.h"
 #include "model/FieldCatalogue.h"
+#include "model/ServiceRules.h"
 
 #include <QDate>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace fitscore {
 
 namespace {
 
-using Rule = CheckRule;
+using enum RuleKind;
 
 constexpr double kFits = 0;
 constexpr double kMild = 0.5;
@@ -112,14 +114,18 @@ char upper(char c)
     return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
-// One of the options, exactly (0), in other letter case (mild), or none (refused).
-double optionCost(QByteArrayView text, std::initializer_list<QByteArrayView> options)
+bool isOption(QByteArrayView text, const ServiceRule &rule)
 {
-    for (const QByteArrayView option : options) {
-        if (text == option)
-            return kFits;
-    }
-    for (const QByteArrayView option : options) {
+    const std::span<const char *const> options = rule.optionList();
+    return std::any_of(options.begin(), options.end(), [&](const char *option) { return text == option; });
+}
+
+// One of the options, exactly (0), in other letter case (mild), or none (refused).
+double optionCost(QByteArrayView text, const ServiceRule &rule)
+{
+    if (isOption(text, rule))
+        return kFits;
+    for (const QByteArrayView option : rule.optionList()) {
         if (text.size() == option.size()
             && std::equal(text.begin(), text.end(), option.begin(),
                           [](char a, char b) { return upper(a) == b; }))
@@ -138,13 +144,14 @@ double checkCharacterCost(const Reading &r, double otherwise)
     return c == 'k' ? kMild : otherwise;
 }
 
-bool isPeriod(QByteArrayView text)
+// A period from the rule's first year on; a payroll file names no year beyond 2100.
+bool isPeriod(QByteArrayView text, const ServiceRule &rule)
 {
     if (text.size() != 6 || !std::all_of(text.begin(), text.end(), isDigit))
         return false;
     const int month = (text[0] - '0') * 10 + (text[1] - '0');
     const int year = ((text[2] - '0') * 10 + (text[3] - '0')) * 100 + (text[4] - '0') * 10 + (text[5] - '0');
-    return month >= 1 && month <= 12 && year >= 1980 && year <= 2100;
+    return month >= 1 && month <= 12 && year >= rule.low && year <= 2100;
 }
 
 bool isDateOrNone(QByteArrayView text)
@@ -161,34 +168,6 @@ bool isDateOrNone(QByteArrayView text)
     return QDate(two(6) * 100 + two(8), two(3), two(0)).isValid();
 }
 
-// A field's rule with its code table looked up once.
-struct FieldRule {
-    Rule rule = Rule::None;
-    int param = 0;
-    bool inCodeTable = false;
-    CodeTable table = CodeTable::TipoPago;
-};
-
-std::array<FieldRule, catalogue::kFieldCount> makeRules()
-{
-    std::array<FieldRule, catalogue::kFieldCount> rules{};
-    for (int p = 0; p < catalogue::kFieldCount; ++p) {
-        const FieldDef &field = catalogue::field(p);
-        FieldRule &rule = rules[std::size_t(p)];
-        rule.rule = field.check.rule;
-        rule.param = field.check.param;
-        if (field.check.codeSection) {
-            const CodeSection *section = codesections::find(field.check.codeSection);
-            Q_ASSERT(section);
-            rule.inCodeTable = true;
-            rule.table = CodeTable(section - &codesections::at(0));
-        }
-    }
-    return rules;
-}
-
-const std::array<FieldRule, catalogue::kFieldCount> kRules = makeRules();
-
 // A number field kept as text: the reader of the fixed-position layout reads it as a number.
 bool holdsNumberAsText(const FieldDef &def)
 {
@@ -204,9 +183,9 @@ bool holdsDate(const FieldDef &def)
 
 // Words a clerk types, long enough for a name or a contract number: what the checks cannot judge,
 // and where a value of another field most easily hides.
-bool holdsWords(const FieldDef &def, const FieldRule &rule)
+bool holdsWords(const FieldDef &def)
 {
-    return def.kind == FieldKind::Text && rule.rule == Rule::None && def.line.readFixed == ReadRule::T
+    return def.kind == FieldKind::Text && def.line.readFixed == ReadRule::T
            && def.line.readSeparated == ReadRule::T && def.line.compose == FixedRule::SpacePadded
            && def.size >= 20;
 }
@@ -217,27 +196,29 @@ int room(const FieldDef &def)
     return def.kind == FieldKind::Text ? def.size : def.line.width;
 }
 
-double blankCost(const FieldRule &rule)
+// A blank field: refused where a rule requires a value, mild for an amount, fine elsewhere.
+double blankCost(const ServiceRule &rule)
 {
-    switch (rule.rule) {
-    case Rule::Rut:
-    case Rule::Dv:
-    case Rule::NotBlank:
-    case Rule::Sexo:
-    case Rule::YesNo:
-    case Rule::Regimen:
-    case Rule::Nacion:
-    case Rule::PeriodFrom:
-    case Rule::PeriodTo:
-    case Rule::Count:
-    case Rule::Code:
+    switch (rule.kind) {
+    case WholeNumber:
+    case NotBlank:
+    case Options:
+    case Period:
+    case Count:
         return kRefused;
-    case Rule::Amount:
-    case Rule::Rate:
+    case Code:
+    case CheckCharacter:
+        return rule.optional ? kFits : kRefused;
+    case Amount:
         return kMild;
-    default:
+    case Date:
+    case Digits:
+    case PeriodOrder:
+    case DateOrder:
+    case MovementDate:
         return kFits;
     }
+    return kFits;
 }
 
 double amountCost(const Reading &r, const FieldDef &def, bool whole)
@@ -260,68 +241,66 @@ double codeCost(const Reading &r, const FieldDef &def)
     return padded && r.text.size() != room(def) ? kSoft : kFits;
 }
 
-double ruleCost(const Reading &r, const FieldDef &def, const FieldRule &rule, const CodeTables &codes)
+// A field no rule checks: what its layout and look say it holds.
+double unruledCost(const Reading &r, const FieldDef &def)
 {
-    switch (rule.rule) {
-    case Rule::None:
-        if (holdsNumberAsText(def) && !r.number)
+    if (holdsNumberAsText(def) && !r.number)
+        return kSoft;
+    if (holdsDate(def) && !isDateOrNone(r.text))
+        return kSoft;
+    // The fixed-position layout writes no date as blanks here, and a name or contract number is
+    // no amount: a 0 is what a program writes where it has nothing, an amount is a slipped one.
+    if ((holdsDate(def) && def.line.compose == FixedRule::Date) || holdsWords(def)) {
+        if (isZero(r))
+            return kMild;
+        if (holdsWords(def) && isWhole(r) && r.digits >= 4)
             return kSoft;
-        if (holdsDate(def) && !isDateOrNone(r.text))
-            return kSoft;
-        // The fixed-position layout writes no date as blanks here, and a name or contract number is
-        // no amount: a 0 is what a program writes where it has nothing, an amount is a slipped one.
-        if ((holdsDate(def) && def.line.compose == FixedRule::Date) || holdsWords(def, rule)) {
-            if (isZero(r))
-                return kMild;
-            if (holdsWords(def, rule) && isWhole(r) && r.digits >= 4)
-                return kSoft;
-        }
-        return kFits;
-    case Rule::Rut:
-        return isWholeIn(r, 1, 99999999) ? kFits : kRefused;
-    case Rule::Dv:
-        return checkCharacterCost(r, kRefused);
-    case Rule::NotBlank:
+    }
+    return kFits;
+}
+
+// Whether the text reads as the number of one of the rule's options.
+bool readsAsOption(const Reading &r, const ServiceRule &rule)
+{
+    const std::span<const char *const> options = rule.optionList();
+    return isWhole(r) && std::any_of(options.begin(), options.end(), [&](const char *option) {
+               return QByteArrayView(option).toInt() == r.value;
+           });
+}
+
+double ruleCost(const Reading &r, const FieldDef &def, const ServiceRule &rule, const CodeTables &codes)
+{
+    switch (rule.kind) {
+    case WholeNumber:
+        return isWholeIn(r, rule.low, rule.high) ? kFits : kRefused;
+    case CheckCharacter:
+        return checkCharacterCost(r, rule.optional ? kStrongSoft : kRefused);
+    case NotBlank:
         if (r.number)
             return kStrongSoft;
         return r.length == 1 ? kMild : kFits;
-    case Rule::Sexo:
-        return optionCost(r.text, {"M", "F"});
-    case Rule::YesNo:
-        return optionCost(r.text, {"S", "N"});
-    case Rule::Regimen:
-        return optionCost(r.text, {"AFP", "INP", "IPS", "SIP"});
-    case Rule::Nacion:
-        return isWholeIn(r, 0, 1) ? kFits : kRefused;
-    case Rule::Code:
+    case Options:
+        return optionCost(r.text, rule);
+    case Code:
+        if (rule.optional && readsAsOption(r, rule))
+            return kFits;
         return codes.contains(rule.table, r.text) ? codeCost(r, def) : kRefused;
-    case Rule::PeriodFrom:
-        return isPeriod(r.text) ? kFits : kRefused;
-    case Rule::PeriodTo:
-        return r.text == "000000" || isPeriod(r.text) ? kFits : kRefused;
-    case Rule::Count:
-        return isWholeIn(r, 0, rule.param >= 0 ? rule.param : 1e9) ? kFits : kRefused;
-    case Rule::DateFrom:
-    case Rule::DateTo:
+    case Period:
+        return isPeriod(r.text, rule) || isOption(r.text, rule) ? kFits : kRefused;
+    case Count:
+        return isWholeIn(r, rule.low, rule.high >= 0 ? rule.high : 1e9) ? kFits : kRefused;
+    case Date:
         return isDateOrNone(r.text) ? kFits : kRefused;
-    case Rule::AfpVolun:
-        if (isZero(r))
-            return kFits;
-        return codes.contains(rule.table, r.text) ? codeCost(r, def) : kRefused;
-    case Rule::MovVolun:
-        if (isWhole(r) && r.value == 10)
-            return kFits;
-        return codes.contains(rule.table, r.text) ? codeCost(r, def) : kRefused;
-    case Rule::OtherRut:
+    case Digits:
         if (isZero(r))
             return kFits;
         return std::all_of(r.text.begin(), r.text.end(), isDigit) ? kFits : kRefused;
-    case Rule::OtherDv:
-        return checkCharacterCost(r, kStrongSoft);
-    case Rule::Amount:
-        return amountCost(r, def, true);
-    case Rule::Rate:
-        return amountCost(r, def, false);
+    case Amount:
+        return amountCost(r, def, !rule.fraction);
+    case PeriodOrder:
+    case DateOrder:
+    case MovementDate:
+        return kFits; // each cell is scored alone
     }
     return kFits;
 }
@@ -331,14 +310,25 @@ double ruleCost(const Reading &r, const FieldDef &def, const FieldRule &rule, co
 double cost(int position, QByteArrayView text, const CodeTables &codes)
 {
     const FieldDef &def = catalogue::field(position);
-    const FieldRule &rule = kRules[std::size_t(position)];
+    const servicerules::FieldRules &rules = servicerules::ofField(position);
     Reading r = readLeniently(text);
     // The reader stores "0" for an empty field of this rule, which the service reads as such.
     if (r.text.isEmpty() && def.line.readSeparated == ReadRule::E)
         r = readLeniently("0");
-    if (r.text.isEmpty())
-        return blankCost(rule);
-    const double fit = ruleCost(r, def, rule, codes);
+    double fit = kFits;
+    if (r.text.isEmpty()) {
+        for (const servicerules::FieldRule &entry : rules.own)
+            fit = std::max(fit, blankCost(*entry.rule));
+        for (const servicerules::FieldRule &entry : rules.relations)
+            fit = std::max(fit, blankCost(*entry.rule));
+        return fit;
+    }
+    if (!rules.any())
+        fit = unruledCost(r, def);
+    for (const servicerules::FieldRule &entry : rules.own)
+        fit = std::max(fit, ruleCost(r, def, *entry.rule, codes));
+    for (const servicerules::FieldRule &entry : rules.relations)
+        fit = std::max(fit, ruleCost(r, def, *entry.rule, codes));
     if (def.kind == FieldKind::Text && r.length > room(def))
         return std::max(fit, kTooLong);
     return fit;

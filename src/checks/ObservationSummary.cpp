@@ -21,9 +21,10 @@ ObservationSummary::ObservationSummary(const RecordTable &table, const Observati
         const servicechecks::CellSet observed = observations.cells(row);
         for (int position = observed.firstFrom(0); position >= 0;
              position = observed.firstFrom(position + 1)) {
-            const Entry entry{{row, position},
-                              servicechecks::faults(table, row, position, codes),
-                              servicechecks::fix(table, row, position, codes).has_value()};
+            const Entry entry{
+                {row, position},
+                servicechecks::faults(table, row, position, codes, observations.today()),
+                servicechecks::fix(table, row, position, codes, observations.today()).has_value()};
             for (int kind = 0; kind < servicechecks::kFaultKindCount; ++kind) {
                 if (entry.kinds.contains(FaultKind(kind))) {
                     Counts &field = counts[std::size_t(position)][std::size_t(kind)];

@@ -21,8 +21,8 @@ constexpr int kStepRows = 16384;
 
 } // namespace
 
-Observations::Observations(const RecordTable &table, CodeTables codes, QObject *parent)
-    : QObject(parent), m_table(table), m_codes(std::move(codes))
+Observations::Observations(const RecordTable &table, CodeTables codes, QObject *parent, QDate today)
+    : QObject(parent), m_table(table), m_codes(std::move(codes)), m_today(today)
 {
     connect(&table, &RecordTable::rowChanged, this, [this](int row) {
         checkRow(row);
@@ -53,7 +53,7 @@ CellSet Observations::cells(int row) const
     if (row < 0 || row >= int(m_cells.size()))
         return {};
     if (row >= m_pending)
-        setCells(row, servicechecks::check(m_table, row, m_codes));
+        setCells(row, servicechecks::check(m_table, row, m_codes, m_today));
     return m_cells[std::size_t(row)];
 }
 
@@ -61,7 +61,7 @@ QString Observations::reason(int row, int position) const
 {
     if (!contains(row, position))
         return {};
-    return servicechecks::reason(m_table, row, position, m_codes);
+    return servicechecks::reason(m_table, row, position, m_codes, m_today);
 }
 
 QList<ObservationCell> Observations::all() const
@@ -140,7 +140,7 @@ void Observations::checkRows(int begin, int end) const
     std::vector<rowparts::Range> parts = rowparts::split(begin, end, kPartRows);
     rowparts::map(parts, [this](const rowparts::Range &rows) {
         for (int row = rows.begin; row < rows.end; ++row)
-            m_cells[std::size_t(row)] = servicechecks::check(m_table, row, m_codes);
+            m_cells[std::size_t(row)] = servicechecks::check(m_table, row, m_codes, m_today);
     });
     for (int row = begin; row < end; ++row) {
         const CellSet &cells = m_cells[std::size_t(row)];
@@ -168,7 +168,7 @@ void Observations::checkRow(int row)
     }
     if (row < 0 || row >= m_table.rowCount())
         return;
-    setCells(row, servicechecks::check(m_table, row, m_codes));
+    setCells(row, servicechecks::check(m_table, row, m_codes, m_today));
     seen();
 }
 
@@ -181,7 +181,7 @@ void Observations::rowInserted(int row)
     m_cells.insert(m_cells.begin() + row, CellSet());
     if (row < m_pending)
         ++m_pending;
-    setCells(row, servicechecks::check(m_table, row, m_codes));
+    setCells(row, servicechecks::check(m_table, row, m_codes, m_today));
     seen();
 }
 

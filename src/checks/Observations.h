@@ -3,6 +3,7 @@
 #include "checks/CodeTables.h"
 #include "checks/ServiceChecks.h"
 
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -40,12 +41,15 @@ class Observations : public QObject {
     Q_OBJECT
 
 public:
-    // Checks every line of `table` against `codes`.
-    Observations(const RecordTable &table, CodeTables codes, QObject *parent = nullptr);
+    // Checks every line of `table` against `codes`, on the date `today` (whose next year is the
+    // latest of a period).
+    Observations(const RecordTable &table, CodeTables codes, QObject *parent = nullptr,
+                 QDate today = QDate::currentDate());
 
     // New code tables (the code-table file was read again): every line is checked again.
     void setCodeTables(CodeTables codes);
     const CodeTables &codeTables() const { return m_codes; }
+    QDate today() const { return m_today; }
 
     // Cells with an observation, in all; lines with at least one.
     int count() const
@@ -96,6 +100,7 @@ private:
 
     const RecordTable &m_table;
     CodeTables m_codes;
+    QDate m_today;
     // Found as they are asked for while lines wait to be checked.
     mutable std::vector<servicechecks::CellSet> m_cells; // one per row, in table order
     mutable int m_count = 0;

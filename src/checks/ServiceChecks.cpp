@@ -3,6 +3,7 @@
 #include "checks/CodeTables.h"
 #include "model/LineLayout.h"
 #include "model/RecordTable.h"
+#include "model/ServiceRules.h"
 #include "util/Cp1252.h"
 #include "util/Regional.h"
 #include "util/TextUtils.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -21,56 +21,8 @@ namespace servicechecks {
 
 namespace {
 
-using Rule = CheckRule;
-
-// A field's check as the table gives it, with its code table and width looked up once.
-struct Check {
-    Rule rule = Rule::None;
-    int param = 0; // Count: the highest; OtherDv: the RUT's position; Amount, Rate: the width
-    CodeTable table = CodeTable::TipoPago;
-};
-
-struct Options {
-    int count;
-    std::array<const char *, 4> texts; // all of one length
-    int length;
-    const char *described;
-};
-
-constexpr std::array<Options, 3> kOptions = {{
-    {2, {"M", "F", nullptr, nullptr}, 1, "M o F"},
-    {2, {"S", "N", nullptr, nullptr}, 1, "S o N"},
-    {4, {"AFP", "INP", "IPS", "SIP"}, 3, "AFP, INP, IPS o SIP"},
-}};
-constexpr int kSexo = 0;
-constexpr int kYesNo = 1;
-constexpr int kRegimen = 2;
-
-std::array<Check, catalogue::kFieldCount> makeChecks()
-{
-    std::array<Check, catalogue::kFieldCount> checks{};
-    for (int p = 0; p < catalogue::kFieldCount; ++p) {
-        const FieldDef &field = catalogue::field(p);
-        Check &check = checks[std::size_t(p)];
-        check.rule = field.check.rule;
-        check.param = field.check.param;
-        if (check.rule == Rule::Amount || check.rule == Rule::Rate)
-            check.param = field.line.width;
-        if (field.check.codeSection) {
-            const CodeSection *section = codesections::find(field.check.codeSection);
-            Q_ASSERT(section);
-            check.table = CodeTable(section - &codesections::at(0));
-        }
-    }
-    return checks;
-}
-
-const std::array<Check, catalogue::kFieldCount> kChecks = makeChecks();
-
-constexpr int kPosCodMov = 15;
-constexpr int kPosFechaDesde = 16;
-constexpr int kPosRemuDesde = 9;
-constexpr double kHighestRut = 99999999;
+using enum RuleKind;
+using servicerules::FieldRule;
 
 // The faults of one cell, with their reasons...
 class Reasons {
@@ -194,11 +146,18 @@ void checkCode(Faults &faults, QByteArrayView text, CodeTable table, const CodeT
     });
 }
 
-// The worker's RUT as digits, when it is one.
-bool rutDigits(const RowView &view, char (&buffer)[16], QByteArrayView &digits)
+// The RUT in `partner` as digits, when it holds one: a whole number within the RUT rule's bounds, or
+// a text of digits other than 0.
+bool rutDigits(const RowView &view, int partner, char (&buffer)[16], QByteArrayView &digits)
 {
-    const StoredValue rut = view.value(1);
-    if (!rut.isSet || rut.number != std::trunc(rut.number) || rut.number < 1 || rut.number > kHighestRut)
+    const StoredValue rut = view.value(partner);
+    if (rut.kind == FieldKind::Text) {
+        digits = trimmed(rut.text);
+        return !isZeroOrEmpty(digits) && isDigits(digits);
+    }
+    const ServiceRule &bounds = *servicerules::ofField(partner).own.front().rule;
+    if (!rut.isSet || rut.number != std::trunc(rut.number) || rut.number < bounds.low
+        || rut.number > bounds.high)
         return false;
     digits = QByteArrayView(buffer,
                             std::to_chars(buffer, buffer + sizeof buffer, qint64(rut.number)).ptr - buffer);
@@ -220,30 +179,30 @@ template <typename Faults> void checkCharacter(Faults &faults, QByteArrayView bo
 }
 
 // A period mmaaaa as yyyy * 100 + mm; 0 when the text is none.
-int periodOf(QByteArrayView text, int lastYear)
+int periodOf(QByteArrayView text, int firstYear, int lastYear)
 {
     if (text.size() != 6 || !isDigits(text))
         return 0;
     const int month = digitsValue(text.first(2));
     const int year = digitsValue(text.sliced(2));
-    if (month < 1 || month > 12 || year < 1980 || year > lastYear)
+    if (month < 1 || month > 12 || year < firstYear || year > lastYear)
         return 0;
     return year * 100 + month;
 }
 
-QString periodRule(int lastYear)
+QString periodRule(int firstYear, int lastYear)
 {
-    return QStringLiteral("un periodo mmaaaa (mes 01 a 12, año 1980 a %1)").arg(lastYear);
+    return QStringLiteral("un periodo mmaaaa (mes 01 a 12, año %1 a %2)").arg(firstYear).arg(lastYear);
 }
 
 enum class DateKind { None, Real, Bad };
 
-struct Date {
+struct ReadDate {
     DateKind kind;
     QDate date;
 };
 
-Date dateOf(QByteArrayView stored)
+ReadDate dateOf(QByteArrayView stored)
 {
     const QByteArrayView text = trimmed(stored);
     if (text.isEmpty() || (text.size() == 1 && text[0] == '0'))
@@ -261,7 +220,7 @@ Date dateOf(QByteArrayView stored)
     if (d == 0 && m == 0 && y == 0) // 00-00-0000 or 00/00/0000
         return {DateKind::None, {}};
     const QDate date(y, m, d);
-    return date.isValid() ? Date{DateKind::Real, date} : Date{DateKind::Bad, {}};
+    return date.isValid() ? ReadDate{DateKind::Real, date} : ReadDate{DateKind::Bad, {}};
 }
 
 template <typename Faults> void badDate(Faults &faults, QByteArrayView text)
@@ -271,12 +230,24 @@ template <typename Faults> void badDate(Faults &faults, QByteArrayView text)
     });
 }
 
-bool movementNeedsDate(QByteArrayView codMov)
+// Whether the text reads as the number of one of the rule's options.
+bool readsAsOption(const ServiceRule &rule, QByteArrayView text)
 {
-    qint32 code = 0;
-    if (!regional::strictInteger(codMov, code))
+    qint32 value = 0;
+    if (!regional::strictInteger(trimmed(text), value))
         return false;
-    return (code >= 3 && code <= 8) || code == 1 || code == 11;
+    for (const char *option : rule.optionList()) {
+        qint32 taken = 0;
+        if (regional::strictInteger(QByteArrayView(option), taken) && taken == value)
+            return true;
+    }
+    return false;
+}
+
+// What the field must be, as the rule's reason says it.
+QString described(const ServiceRule &rule)
+{
+    return QString::fromUtf16(rule.described);
 }
 
 bool isContinuation(unsigned char byte)
@@ -361,161 +332,182 @@ template <typename Faults> void checkUtf8(Faults &faults, QByteArrayView text)
 struct Line {
     const RowView &view;
     const CodeTables &codes;
-    int lastYear;
+    int lastYear; // the latest year of a period: next year
 };
 
-// The checks of the field at `position` of the line, holding `value`.
+// A rule of the cell alone, on the value the cell holds or would hold.
 template <typename Faults>
-void checkValue(const Line &line, int position, const StoredValue &value, Faults &faults)
+void checkOwn(const Line &line, const ServiceRule &rule, int width, const StoredValue &value, Faults &faults)
 {
-    const Check &check = kChecks[std::size_t(position)];
     const QByteArrayView text = value.text;
-    switch (check.rule) {
-    case Rule::None:
-        break;
-    case Rule::Rut:
-        if (!value.isSet || value.number != std::trunc(value.number) || value.number < 1
-            || value.number > kHighestRut) {
-            faults.add(value.isSet ? FaultKind::Rut : FaultKind::Blank, [&] {
+    switch (rule.kind) {
+    case WholeNumber:
+        if (!value.isSet || value.number != std::trunc(value.number) || value.number < rule.low
+            || value.number > rule.high) {
+            faults.add(value.isSet ? rule.fault : FaultKind::Blank, [&] {
                 if (!value.isSet)
-                    return QStringLiteral("Está en blanco: debe ser un RUT de 1 a 99999999");
-                return QStringLiteral("Debe ser un número entero de 1 a 99999999, no %1")
-                    .arg(number(value.number));
+                    return QStringLiteral("Está en blanco: debe ser %1")
+                        .arg(QString::fromUtf16(rule.describedBlank ? rule.describedBlank : rule.described));
+                return QStringLiteral("Debe ser %1, no %2").arg(described(rule), number(value.number));
             });
         }
         break;
-    case Rule::Dv: {
-        char buffer[16];
-        QByteArrayView body;
-        if (rutDigits(line.view, buffer, body))
-            checkCharacter(faults, body, text);
-        else if (text.size() != 1 || !((text[0] >= '0' && text[0] <= '9') || text[0] == 'K'))
-            expected(faults, FaultKind::CheckCharacter, text,
-                     [] { return QStringLiteral("un dígito de 0 a 9 o K"); });
-        break;
-    }
-    case Rule::NotBlank:
+    case NotBlank:
         if (trimmed(text).isEmpty())
             faults.add(FaultKind::Blank, [] { return QStringLiteral("Está en blanco"); });
         break;
-    case Rule::Sexo:
-    case Rule::YesNo:
-    case Rule::Regimen: {
-        const Options &options = kOptions[std::size_t(check.rule == Rule::Sexo    ? kSexo
-                                                      : check.rule == Rule::YesNo ? kYesNo
-                                                                                  : kRegimen)];
-        bool found = false;
-        for (int i = 0; i < options.count && text.size() == options.length; ++i)
-            found =
-                found
-                || std::memcmp(text.data(), options.texts[std::size_t(i)], std::size_t(options.length)) == 0;
-        if (!found)
-            expected(faults, FaultKind::Option, text, [&] { return QString::fromUtf8(options.described); });
+    case Options: {
+        const std::span<const char *const> options = rule.optionList();
+        if (std::none_of(options.begin(), options.end(),
+                         [&](const char *option) { return text == QByteArrayView(option); }))
+            expected(faults, rule.fault, text, [&] { return described(rule); });
         break;
     }
-    case Rule::Nacion:
-        if (!value.isSet || (value.number != 0 && value.number != 1)) {
-            faults.add(value.isSet ? FaultKind::Option : FaultKind::Blank, [&] {
-                if (!value.isSet)
-                    return QStringLiteral("Está en blanco: debe ser 0 (chilena) o 1 (extranjera)");
-                return QStringLiteral("Debe ser 0 (chilena) o 1 (extranjera), no %1")
-                    .arg(number(value.number));
+    case Code:
+        if (!rule.optional || !(trimmed(text).isEmpty() || readsAsOption(rule, text)))
+            checkCode(faults, text, rule.table, line.codes);
+        break;
+    case Period: {
+        const std::span<const char *const> options = rule.optionList();
+        if (std::any_of(options.begin(), options.end(),
+                        [&](const char *option) { return text == QByteArrayView(option); }))
+            break;
+        const int firstYear = int(rule.low);
+        if (periodOf(text, firstYear, line.lastYear) == 0) {
+            expected(faults, FaultKind::Period, text, [&] {
+                QString taken;
+                for (const char *option : options)
+                    taken += QString::fromLatin1(option) + QStringLiteral(" o ");
+                return taken + periodRule(firstYear, line.lastYear);
             });
         }
         break;
-    case Rule::Code:
-        checkCode(faults, text, check.table, line.codes);
-        break;
-    case Rule::PeriodFrom:
-        if (periodOf(text, line.lastYear) == 0)
-            expected(faults, FaultKind::Period, text, [&] { return periodRule(line.lastYear); });
-        break;
-    case Rule::PeriodTo: {
-        if (text == "000000")
-            break;
-        const int to = periodOf(text, line.lastYear);
-        if (to == 0) {
-            expected(faults, FaultKind::Period, text,
-                     [&] { return QStringLiteral("000000 o ") + periodRule(line.lastYear); });
-            break;
+    }
+    case Count: {
+        qint32 count = 0;
+        const bool highest = rule.high >= 0;
+        if (!regional::strictInteger(text, count) || count < rule.low || (highest && count > rule.high)) {
+            expected(faults, FaultKind::Count, text, [&] {
+                return highest ? QStringLiteral("un número entero de %1 a %2").arg(rule.low).arg(rule.high)
+                               : QStringLiteral("un número entero, %1 o más").arg(rule.low);
+            });
         }
-        const QByteArrayView fromText = line.view.value(kPosRemuDesde).text;
-        if (const int from = periodOf(fromText, line.lastYear); from != 0 && to < from) {
+        break;
+    }
+    case Date:
+        if (dateOf(text).kind == DateKind::Bad)
+            badDate(faults, text);
+        break;
+    case Digits:
+        if (!isZeroOrEmpty(text) && !isDigits(trimmed(text)))
+            expected(faults, rule.fault, text, [&] { return described(rule); });
+        break;
+    case Amount:
+        checkAmount(faults, value, width, !rule.fraction);
+        break;
+    case CheckCharacter:
+    case PeriodOrder:
+    case DateOrder:
+    case MovementDate:
+        Q_ASSERT(false); // these read another field
+        break;
+    }
+}
+
+// A rule that reads another field, on the value the cell holds or would hold.
+template <typename Faults>
+void checkRelation(const Line &line, const FieldRule &entry, const StoredValue &value, Faults &faults)
+{
+    const ServiceRule &rule = *entry.rule;
+    const QByteArrayView text = value.text;
+    const QByteArrayView partnerText = line.view.value(entry.partner).text;
+    switch (rule.kind) {
+    case CheckCharacter: {
+        char buffer[16];
+        QByteArrayView body;
+        if (rutDigits(line.view, entry.partner, buffer, body))
+            checkCharacter(faults, body, text);
+        else if (!rule.optional
+                 && (text.size() != 1 || !((text[0] >= '0' && text[0] <= '9') || text[0] == 'K')))
+            expected(faults, FaultKind::CheckCharacter, text, [&] { return described(rule); });
+        break;
+    }
+    case PeriodOrder: {
+        const ServiceRule &period = *servicerules::ofField(entry.partner).own.front().rule;
+        const int firstYear = int(period.low);
+        const int to = periodOf(text, firstYear, line.lastYear);
+        if (const int from = periodOf(partnerText, firstYear, line.lastYear);
+            to != 0 && from != 0 && to < from) {
             faults.add(FaultKind::Order, [&] {
                 return QStringLiteral("El periodo %1 es anterior al periodo desde %2")
-                    .arg(quoted(text), quoted(fromText));
+                    .arg(quoted(text), quoted(partnerText));
             });
         }
         break;
     }
-    case Rule::Count: {
-        qint32 count = 0;
-        if (!regional::strictInteger(text, count) || count < 0 || (check.param >= 0 && count > check.param)) {
-            expected(faults, FaultKind::Count, text, [&] {
-                return check.param >= 0 ? QStringLiteral("un número entero de 0 a %1").arg(check.param)
-                                        : QStringLiteral("un número entero, 0 o más");
+    case DateOrder: {
+        const ReadDate date = dateOf(text);
+        const ReadDate from = dateOf(partnerText);
+        if (date.kind == DateKind::Real && from.kind == DateKind::Real && date.date < from.date) {
+            faults.add(FaultKind::Order, [&] {
+                return QStringLiteral("Es anterior a la fecha desde %1").arg(screen(trimmed(partnerText)));
             });
         }
         break;
     }
-    case Rule::DateFrom: {
-        const Date date = dateOf(text);
-        if (date.kind == DateKind::Bad) {
-            badDate(faults, text);
-        } else if (date.kind == DateKind::None) {
-            const QByteArrayView codMov = line.view.value(kPosCodMov).text;
-            if (movementNeedsDate(codMov)) {
-                faults.add(FaultKind::MovementDate, [&] {
-                    return QStringLiteral("El código de movimiento %1 pide una fecha desde")
-                        .arg(screen(codMov));
-                });
-            }
+    case MovementDate:
+        if (dateOf(text).kind == DateKind::None && readsAsOption(rule, partnerText)) {
+            faults.add(FaultKind::MovementDate, [&] {
+                return QStringLiteral("El código de movimiento %1 pide %2")
+                    .arg(screen(partnerText), described(rule));
+            });
         }
         break;
-    }
-    case Rule::DateTo: {
-        const Date date = dateOf(text);
-        if (date.kind == DateKind::Bad) {
-            badDate(faults, text);
-        } else if (date.kind == DateKind::Real) {
-            const QByteArrayView fromText = line.view.value(kPosFechaDesde).text;
-            const Date from = dateOf(fromText);
-            if (from.kind == DateKind::Real && date.date < from.date) {
-                faults.add(FaultKind::Order, [&] {
-                    return QStringLiteral("Es anterior a la fecha desde %1").arg(screen(trimmed(fromText)));
-                });
-            }
-        }
+    case WholeNumber:
+    case NotBlank:
+    case Options:
+    case Code:
+    case Period:
+    case Count:
+    case Date:
+    case Digits:
+    case Amount:
+        Q_ASSERT(false); // these read the cell alone
         break;
     }
-    case Rule::AfpVolun:
-        if (!isZeroOrEmpty(text))
-            checkCode(faults, text, check.table, line.codes);
-        break;
-    case Rule::MovVolun: {
-        qint32 code = 0;
-        if (!trimmed(text).isEmpty() && !(regional::strictInteger(text, code) && code == 10))
-            checkCode(faults, text, check.table, line.codes);
-        break;
+}
+
+// Counts what passes through, so that a cell's relations are checked only when its own rules pass.
+template <typename Faults> class Counted {
+public:
+    explicit Counted(Faults &faults) : m_faults(faults) {}
+    template <typename Message> void add(FaultKind kind, Message &&message)
+    {
+        ++m_count;
+        m_faults.add(kind, std::forward<Message>(message));
     }
-    case Rule::OtherRut:
-        if (!isZeroOrEmpty(text) && !isDigits(trimmed(text)))
-            expected(faults, FaultKind::Rut, text,
-                     [] { return QStringLiteral("un RUT de solo dígitos, o 0"); });
-        break;
-    case Rule::OtherDv: {
-        const QByteArrayView rut = trimmed(line.view.value(check.param).text);
-        if (!isZeroOrEmpty(rut) && isDigits(rut))
-            checkCharacter(faults, rut, text);
-        break;
-    }
-    case Rule::Amount:
-    case Rule::Rate:
-        checkAmount(faults, value, check.param, check.rule == Rule::Amount);
-        break;
+    bool any() const { return m_count > 0; }
+
+private:
+    Faults &m_faults;
+    int m_count = 0;
+};
+
+// The rules of the field at `position` of the line, holding `value`.
+template <typename Faults>
+void checkValue(const Line &line, int position, const StoredValue &value, Faults &faults)
+{
+    const servicerules::FieldRules &rules = servicerules::ofField(position);
+    const int width = catalogue::field(position).line.width;
+    Counted<Faults> own(faults);
+    for (const FieldRule &entry : rules.own)
+        checkOwn(line, *entry.rule, width, value, own);
+    if (!own.any()) {
+        for (const FieldRule &entry : rules.relations)
+            checkRelation(line, entry, value, faults);
     }
     if (value.kind == FieldKind::Text)
-        checkUtf8(faults, text);
+        checkUtf8(faults, value.text);
 }
 
 template <typename Faults> void checkField(const Line &line, int position, Faults &faults)
@@ -594,34 +586,24 @@ std::optional<Fix> candidateFix(const RecordTable &table, int row, int position,
         if (std::optional<Fix> fix = utf8Fix(value.text))
             return fix;
     }
-    switch (kChecks[std::size_t(position)].rule) {
-    case Rule::Dv:
-    case Rule::OtherDv:
-    case Rule::Sexo:
-    case Rule::YesNo:
-    case Rule::Regimen:
-    case Rule::Code:
-        return wanted(FixKind::Capitals) ? capitalsFix(value.text) : std::nullopt;
-    case Rule::DateFrom:
-    case Rule::DateTo:
-        return wanted(FixKind::CompactDate) ? compactDateFix(value.text) : std::nullopt;
-    default:
-        return std::nullopt;
+    for (const FieldRule &entry : servicerules::ofField(position).own) {
+        if (!entry.rule->fix || !wanted(*entry.rule->fix))
+            continue;
+        switch (*entry.rule->fix) {
+        case FixKind::Capitals:
+            return capitalsFix(value.text);
+        case FixKind::CompactDate:
+            return compactDateFix(value.text);
+        case FixKind::Utf8Text:
+        case FixKind::DecimalPoint:
+            break; // every text or number field's, above
+        }
     }
-}
-
-// The year after this one. Asking the calendar means asking for the time zone, which costs more
-// than checking a whole line, so the answer is kept for a minute, by each thread that checks lines.
-int lastPeriodYear()
-{
-    thread_local int year = 0;
-    thread_local std::chrono::steady_clock::time_point asked;
-    const auto now = std::chrono::steady_clock::now();
-    if (year == 0 || now - asked > std::chrono::minutes(1)) {
-        year = QDate::currentDate().year() + 1;
-        asked = now;
+    for (const FieldRule &entry : servicerules::ofField(position).relations) {
+        if (entry.rule->fix == FixKind::Capitals && wanted(FixKind::Capitals))
+            return capitalsFix(value.text);
     }
-    return year;
+    return std::nullopt;
 }
 
 } // namespace
@@ -746,10 +728,10 @@ void addNoteKinds(const ReaderNote *note, int position, FaultSet &kinds)
 
 } // namespace
 
-CellSet check(const RecordTable &table, int row, const CodeTables &codes)
+CellSet check(const RecordTable &table, int row, const CodeTables &codes, QDate today)
 {
     const RowView view = table.rowView(row);
-    const Line line{view, codes, lastPeriodYear()};
+    const Line line{view, codes, today.year() + 1};
     CellSet cells = notedCells(table.readerNote(row));
     for (int position = 1; position < catalogue::kFieldCount; ++position) {
         AnyFault faults;
@@ -760,7 +742,7 @@ CellSet check(const RecordTable &table, int row, const CodeTables &codes)
     return cells;
 }
 
-FaultSet faults(const RecordTable &table, int row, int position, const CodeTables &codes)
+FaultSet faults(const RecordTable &table, int row, int position, const CodeTables &codes, QDate today)
 {
     FaultSet kinds;
     if (row < 0 || row >= table.rowCount() || position < 0 || position >= catalogue::kFieldCount)
@@ -769,7 +751,7 @@ FaultSet faults(const RecordTable &table, int row, int position, const CodeTable
     if (position > 0) {
         const RowView view = table.rowView(row);
         Kinds found(kinds);
-        checkField(Line{view, codes, lastPeriodYear()}, position, found);
+        checkField(Line{view, codes, today.year() + 1}, position, found);
     }
     return kinds;
 }
@@ -821,7 +803,7 @@ QString faultName(FaultKind kind)
     return {};
 }
 
-std::optional<Fix> fix(const RecordTable &table, int row, int position, const CodeTables &codes,
+std::optional<Fix> fix(const RecordTable &table, int row, int position, const CodeTables &codes, QDate today,
                        std::optional<FixKind> only)
 {
     if (row < 0 || row >= table.rowCount() || position < 1 || position >= catalogue::kFieldCount)
@@ -832,7 +814,7 @@ std::optional<Fix> fix(const RecordTable &table, int row, int position, const Co
     std::optional<Fix> found = candidateFix(table, row, position, value, only);
     if (!found)
         return std::nullopt;
-    const Line line{view, codes, lastPeriodYear()};
+    const Line line{view, codes, today.year() + 1};
     AnyFault before;
     checkValue(line, position, value, before);
     if (!before.found() && !table.hasNoteOn(row, position))
@@ -852,19 +834,19 @@ QString fixText(const Fix &fix)
     return fix.kind == FixKind::DecimalPoint ? number(fix.number) : quoted(fix.text);
 }
 
-QString reason(const RecordTable &table, int row, int position, const CodeTables &codes)
+QString reason(const RecordTable &table, int row, int position, const CodeTables &codes, QDate today)
 {
     if (row < 0 || row >= table.rowCount() || position < 0 || position >= catalogue::kFieldCount)
         return {};
     const RowView view = table.rowView(row);
-    const Line line{view, codes, lastPeriodYear()};
+    const Line line{view, codes, today.year() + 1};
     QStringList reasons;
     addNoteReasons(table, row, position, reasons);
     Reasons faults;
     if (position > 0)
         checkField(line, position, faults);
     reasons += faults.list();
-    if (const std::optional<Fix> certain = fix(table, row, position, codes))
+    if (const std::optional<Fix> certain = fix(table, row, position, codes, today))
         reasons.append(QStringLiteral("Corregir escribe «%1»").arg(fixText(*certain)));
     return reasons.join(QStringLiteral(". "));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/ServiceRules.h"
+
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,10 +13,11 @@
 class CodeTables;
 class RecordTable;
 
-// The checks of one declaration line against what the collection service refuses, read from the
-// row in place. Pure: they change nothing, stop nothing and hold no state; the same row and code
-// tables always give the same answer, so a reason can be asked for long after the check. Several
-// threads may check lines of one table at once, as long as nothing changes it meanwhile.
+// The checks of one declaration line against the rules of model/ServiceRules, read from the row in
+// place. Pure: they change nothing, stop nothing and hold no state; the same row, code tables and
+// date (`today`, whose next year is the latest of a period) always give the same answer, so a
+// reason can be asked for long after the check. Several threads may check lines of one table at
+// once, as long as nothing changes it meanwhile.
 //
 // Positions are the catalogue's: 1 to 105 are the line's fields, 0 (`Linea`, the "N°" cell) holds
 // what concerns the whole line (the reader saw a line of the wrong length or with the wrong number
@@ -38,33 +42,10 @@ private:
 };
 
 // The cells of `row` that hold something the service would refuse, or that the reader noted.
-CellSet check(const RecordTable &table, int row, const CodeTables &codes);
+CellSet check(const RecordTable &table, int row, const CodeTables &codes, QDate today);
 
-// What kind of fault an observation is, as the list window counts them; each is named where the
-// checks raise it.
-enum class FaultKind : quint8 {
-    LineLength,     // a fixed-position line of another length
-    FieldCount,     // a separated line of another number of fields
-    Unreadable,     // a number the reader could not read
-    DecimalPoint,   // a number the reader could not read for its "." decimal point
-    Lacking,        // a character of a UTF-8 file that cp1252 lacks
-    TooLong,        // a text longer than its field, cut by the reader
-    Blank,          // a field that must hold a value is blank
-    Rut,            // not a RUT
-    CheckCharacter, // not the RUT's check character
-    Option,         // not one of the few values the field takes
-    Code,           // a code not in its table
-    Period,         // not a period mmaaaa
-    Date,           // not a date
-    Order,          // before the period or date it follows
-    MovementDate,   // the movement code asks for a date the line lacks
-    Count,          // not a count within its range
-    Negative,       // a negative amount
-    Fraction,       // an amount with cents
-    Width,          // a number wider than its field
-    Utf8,           // a text holding UTF-8 bytes
-};
-constexpr int kFaultKindCount = int(FaultKind::Utf8) + 1;
+using ::FaultKind;
+using ::kFaultKindCount;
 
 // The kinds of the faults of one cell.
 class FaultSet {
@@ -79,18 +60,12 @@ private:
 };
 
 // The kinds of the cell's faults; empty exactly when check() leaves the cell out.
-FaultSet faults(const RecordTable &table, int row, int position, const CodeTables &codes);
+FaultSet faults(const RecordTable &table, int row, int position, const CodeTables &codes, QDate today);
 
 // The kind as the clerk reads it: "código fuera de la tabla", "campo obligatorio vacío"...
 QString faultName(FaultKind kind);
 
-// What a certain fix repairs; the fixes of one kind are applied together.
-enum class FixKind : quint8 {
-    Utf8Text,     // a text holding UTF-8 bytes, written again in cp1252
-    DecimalPoint, // a number the reader could not read for its "." decimal point
-    Capitals,     // a letter code in small letters
-    CompactDate,  // a date written aaaammdd
-};
+using ::FixKind;
 
 // The value the program knows to be right for a cell with an observation, and that passes the
 // cell's checks: the text for a text field, the number for a number field.
@@ -103,7 +78,7 @@ struct Fix {
 // The cell's certain fix, of the kind `only` when it is given; none when the cell has no
 // observation or its right value is a guess (a wrong check character, a code not in the table, an
 // empty required field).
-std::optional<Fix> fix(const RecordTable &table, int row, int position, const CodeTables &codes,
+std::optional<Fix> fix(const RecordTable &table, int row, int position, const CodeTables &codes, QDate today,
                        std::optional<FixKind> only = std::nullopt);
 
 // What the fix writes, as the grid shows it.
@@ -113,6 +88,6 @@ QString fixText(const Fix &fix);
 // program can know it, what would be right ("El dígito verificador de 12345678 es 5, no K"), and
 // what "Corregir" writes when the cell has a fix; several faults of one cell are joined by ". ".
 // Empty exactly when check() leaves the cell out.
-QString reason(const RecordTable &table, int row, int position, const CodeTables &codes);
+QString reason(const RecordTable &table, int row, int position, const CodeTables &codes, QDate today);
 
 } // namespace servicechecks

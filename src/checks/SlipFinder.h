@@ -2,6 +2,8 @@
 
 #include "checks/Slip.h"
 
+#include <QDate>
+
 #include <optional>
 
 class CodeTables;
@@ -38,9 +40,12 @@ class QString;
 namespace slips {
 
 // `device` is read from where it stands and taken back there for each further pass; it must allow
-// that (a file, a buffer). A failed read raises AppError, as the reader does.
-std::optional<SlipFinding> find(QIODevice &device, const CodeTables &codes);
+// that (a file, a buffer). A failed read raises AppError, as the reader does. The lines are checked
+// as on `today`.
+std::optional<SlipFinding> find(QIODevice &device, const CodeTables &codes,
+                                QDate today = QDate::currentDate());
 // Only opens the file at `path`; none is found in a file that cannot be opened.
-std::optional<SlipFinding> find(const QString &path, const CodeTables &codes);
+std::optional<SlipFinding> find(const QString &path, const CodeTables &codes,
+                                QDate today = QDate::currentDate());
 
 } // namespace slips

@@ -138,6 +138,15 @@ bool realignRow(RecordTable &table, int row, const Slip &slip, const HeldRange &
     return changed || table.revision() != before;
 }
 
+// What the reader noted of the stretch's fields speaks of texts that now stand elsewhere.
+void dropStretchNotes(RecordTable &table, int row, const Slip &slip)
+{
+    for (int p = slip.from; p <= slip.to; ++p) {
+        if (table.hasNoteOn(row, p))
+            table.dismissNote(row, p);
+    }
+}
+
 } // namespace
 
 int realign(RecordTable &table, const SlipFinding &finding)
@@ -156,8 +165,10 @@ int realign(RecordTable &table, const SlipFinding &finding)
         auto end = held;
         while (end != finding.held.cend() && end->row == row)
             ++end;
-        if (realignRow(table, row, finding.slip, {held, end}))
+        if (realignRow(table, row, finding.slip, {held, end})) {
+            dropStretchNotes(table, row, finding.slip);
             ++changed;
+        }
     }
     if (current >= 0)
         table.moveTo(current);

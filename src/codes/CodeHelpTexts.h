@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArrayView>
+#include "model/CodeTable.h"
+
 #include <QStringList>
 
 // The explanation the code-table editor's "A&yuda" shows for each code table: the help window's
@@ -15,8 +16,7 @@ namespace codehelp {
 
 inline constexpr int kWidth = 290;
 
-// The help of the section of that name (letters compared without case); nullptr for a section that
-// has none ("Tipo Linea").
-const CodeHelpText *find(QByteArrayView section);
+// The help of the code table; nullptr for a table that has none ("Tipo Linea").
+const CodeHelpText *find(CodeTable table);
 
 } // namespace codehelp

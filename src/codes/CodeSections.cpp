@@ -7,27 +7,29 @@ namespace codesections {
 namespace {
 
 constexpr std::array<CodeSection, kCount> kSections = {{
-    {"TipoPago", 2, u"Modifica Tipo de Pago"},
-    {"Tipo Trabajador", 1, u"Modifica Tipo de Trabajador"},
+    {CodeTable::TipoPago, "TipoPago", 2, u"Modifica Tipo de Pago"},
+    {CodeTable::TipoTrabajador, "Tipo Trabajador", 1, u"Modifica Tipo de Trabajador"},
     // Two digits: the official movements run from 0 to 8 and from 11 to 15.
-    {"Movimiento Personal", 2, u"Modifica Movimiento Personal"},
-    {"Tramo Familiar", 1, u"Modifica Tramo Familiar"},
-    {"Nombre AFP", 2, u"Modifica AFP"},
-    {"Codigo Caja", 4, u"Modifica Cajas Ex Régimen"},
-    {"Isapres", 2, u"Modifica Isapres"},
-    {"CCAF", 2, u"Modifica CCAF"},
-    {"Mutual", 2, u"Modifica Mutual de Seguridad"},
-    {"APV", 3, u"Modifica APV"},
+    {CodeTable::MovimientoPersonal, "Movimiento Personal", 2, u"Modifica Movimiento Personal"},
+    {CodeTable::TramoFamiliar, "Tramo Familiar", 1, u"Modifica Tramo Familiar"},
+    {CodeTable::NombreAfp, "Nombre AFP", 2, u"Modifica AFP"},
+    {CodeTable::CodigoCaja, "Codigo Caja", 4, u"Modifica Cajas Ex Régimen"},
+    {CodeTable::Isapres, "Isapres", 2, u"Modifica Isapres"},
+    {CodeTable::Ccaf, "CCAF", 2, u"Modifica CCAF"},
+    {CodeTable::Mutual, "Mutual", 2, u"Modifica Mutual de Seguridad"},
+    {CodeTable::Apv, "APV", 3, u"Modifica APV"},
     // Two digits, like the field it feeds and the editor's built-in "10 Cese Cotiza. Afiliado Voluntario".
-    {"Movimiento Voluntario", 2, nullptr},
-    {"Tipo Linea", 2, u"Modifica Tipo Linea"},
+    {CodeTable::MovimientoVoluntario, "Movimiento Voluntario", 2, nullptr},
+    {CodeTable::TipoLinea, "Tipo Linea", 2, u"Modifica Tipo Linea"},
 }};
 
 } // namespace
 
 const CodeSection &section(CodeTable table)
 {
-    return kSections[std::size_t(table)];
+    const CodeSection &found = kSections[std::size_t(table)];
+    Q_ASSERT(found.table == table);
+    return found;
 }
 
 const CodeSection &at(int index)

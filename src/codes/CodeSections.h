@@ -1,28 +1,16 @@
 #pragma once
 
+#include "model/CodeTable.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
-// The twelve code tables of Tarvinel.cfg: section name as written in the file, the width of the
-// code at the start of each entry, and the caption of the code-table editor for the tables that
-// the code menu opens. The width is the program's, it is not stored in the file.
-enum class CodeTable {
-    TipoPago,
-    TipoTrabajador,
-    MovimientoPersonal,
-    TramoFamiliar,
-    NombreAfp,
-    CodigoCaja,
-    Isapres,
-    Ccaf,
-    Mutual,
-    Apv,
-    MovimientoVoluntario,
-    TipoLinea,
-};
-
+// The sections of the twelve code tables in Tarvinel.cfg: section name as written in the file, the width of
+// the code at the start of each entry, and the caption of the code-table editor for the tables that the code
+// menu opens. The width is the program's, it is not stored in the file.
 struct CodeSection {
+    CodeTable table;
     const char *name;        // e.g. "Codigo Caja": blanks kept, no accents
     int width;               // characters of the code
     const char16_t *caption; // editor caption; nullptr when the code menu has no item for it

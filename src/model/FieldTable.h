@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/FieldCheck.h"
-
 #include <QtGlobal>
 
 #include <array>
@@ -9,7 +7,8 @@
 // The declaration format as one table: everything the program knows of each of the 106 fields of a
 // declaration row. Position 0 is the line number `Linea`, positions 1 to 105 are the fields of a
 // declaration line in line order, so a field's position is its number. The catalogue, the line
-// layouts, the reader, the grid and the help reference all read it.
+// layouts, the reader, the grid and the help reference all read it; what the collection service
+// requires of each field is in the table beside it, model/ServiceRules.
 
 enum class FieldKind : quint8 { Text, Floating, Integer };
 
@@ -56,7 +55,6 @@ struct FieldDef {
     const char16_t *caption; // grid caption, e.g. "[1] Rut"
     int gridWidth;           // pixels at 96 dpi; 0 when the grid picks the width
     GridAlignment alignment;
-    FieldCheck check;
 
     bool alignRight() const
     {

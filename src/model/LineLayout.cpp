@@ -36,10 +36,11 @@ void appendFixedField(QByteArray &line, QByteArrayView text, const LineField &fi
     }
 }
 
-// Fields 16 and 17, the dates of a personnel movement, are written as one blank when empty.
+// The dates of a personnel movement, which the fixed-position layout writes as blanks for "" and "0",
+// are written as one blank when empty.
 bool isMovementDate(int index)
 {
-    return index == 15 || index == 16;
+    return catalogue::field(index + 1).line.compose == FixedRule::DateOrZero;
 }
 
 // Appends field `index` (0 for field 1) of a line being composed.

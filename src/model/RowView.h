@@ -38,6 +38,45 @@ struct StoredValue {
 // The length of the field's text (a number's general text) without making it.
 int textLength(const StoredValue &value);
 
+// A field's stored bytes read alone.
+inline StoredValue fieldValue(int position, const char *bytes)
+{
+    const FieldPlace &place = kRowLayout.fields[std::size_t(position)];
+    const bool set = bytes[0] != 0;
+    switch (place.kind) {
+    case FieldKind::Text:
+        return {FieldKind::Text, set, QByteArrayView(bytes + 1, static_cast<unsigned char>(bytes[0])), 0};
+    case FieldKind::Floating: {
+        double number = 0;
+        if (set)
+            std::memcpy(&number, bytes + 1, sizeof number);
+        return {FieldKind::Floating, set, {}, number};
+    }
+    case FieldKind::Integer: {
+        qint32 number = 0;
+        if (set)
+            std::memcpy(&number, bytes + 1, sizeof number);
+        return {FieldKind::Integer, set, {}, double(number)};
+    }
+    }
+    return {};
+}
+
+// The bytes a field takes in a stored row.
+inline int storedWidth(int position)
+{
+    const FieldPlace &place = kRowLayout.fields[std::size_t(position)];
+    switch (place.kind) {
+    case FieldKind::Text:
+        return 1 + place.size;
+    case FieldKind::Floating:
+        return 1 + int(sizeof(double));
+    case FieldKind::Integer:
+        return 1 + int(sizeof(qint32));
+    }
+    return 0;
+}
+
 // A stored row read in place, for walks over every row that must not pay a call per field.
 class RowView {
 public:
@@ -46,26 +85,7 @@ public:
     // `position` must be a field's position, 0 to 105.
     StoredValue value(int position) const
     {
-        const FieldPlace &place = kRowLayout.fields[std::size_t(position)];
-        const char *bytes = m_bytes + place.offset;
-        const bool set = bytes[0] != 0;
-        switch (place.kind) {
-        case FieldKind::Text:
-            return {FieldKind::Text, set, QByteArrayView(bytes + 1, static_cast<unsigned char>(bytes[0])), 0};
-        case FieldKind::Floating: {
-            double number = 0;
-            if (set)
-                std::memcpy(&number, bytes + 1, sizeof number);
-            return {FieldKind::Floating, set, {}, number};
-        }
-        case FieldKind::Integer: {
-            qint32 number = 0;
-            if (set)
-                std::memcpy(&number, bytes + 1, sizeof number);
-            return {FieldKind::Integer, set, {}, double(number)};
-        }
-        }
-        return {};
+        return fieldValue(position, m_bytes + kRowLayout.fields[std::size_t(position)].offset);
     }
 
 private:

@@ -50,6 +50,19 @@ int TableChange::cellCount() const
                              [](const Step &step) { return step.kind == Kind::Cell; }));
 }
 
+std::vector<TableChange::CellEdit> TableChange::cellEdits() const
+{
+    std::vector<CellEdit> edits;
+    for (const Step &step : m_steps) {
+        if (step.kind != Kind::Cell)
+            continue;
+        const char *before = m_bytes.constData() + step.offset;
+        edits.push_back({step.row, step.position, fieldValue(step.position, before),
+                         fieldValue(step.position, before + storedWidth(step.position))});
+    }
+    return edits;
+}
+
 std::size_t TableChange::memoryBytes() const
 {
     std::size_t notes = m_notes.capacity() * sizeof(ReaderNote);

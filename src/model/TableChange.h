@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ReaderNote.h"
+#include "model/RowView.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -27,6 +28,16 @@ public:
     int addedRowCount() const;
     int removedRowCount() const;
     int cellCount() const;
+
+    // A cell it sets, with its values before and after, which view the change's bytes.
+    struct CellEdit {
+        int row; // as the change found the table
+        int position;
+        StoredValue before;
+        StoredValue after;
+    };
+    // The cells it sets, in the order it set them.
+    std::vector<CellEdit> cellEdits() const;
 
     // The memory it holds beyond its own object.
     std::size_t memoryBytes() const;

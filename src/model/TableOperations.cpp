@@ -26,6 +26,9 @@ private:
     SuspendedDisplay m_suspended;
 };
 
+// The worker type of a further contract of the same worker.
+constexpr char kSecondContractMark[] = "8";
+
 struct SecondContractFields {
     int rut = RecordTable::fieldIndex("rut");
     int impoAfp = RecordTable::fieldIndex("impo_afp");
@@ -125,8 +128,19 @@ void assignSecondContracts(RecordTable &table)
     for (int row = 1; row < table.rowCount(); ++row) {
         if (table.numberAt(row, fields.rut) == table.numberAt(row - 1, fields.rut)
             && isSecondContract(table, row, fields))
-            table.writeTextAt(row, fields.tipoTrab, "8");
+            table.writeTextAt(row, fields.tipoTrab, kSecondContractMark);
     }
+}
+
+bool isMarkedSecondContract(const RecordTable &table, int row)
+{
+    static const int tipoTrab = RecordTable::fieldIndex("tipo_trab");
+    return isSecondContractMark(table.textAt(row, tipoTrab));
+}
+
+bool isSecondContractMark(QByteArrayView workerType)
+{
+    return workerType.trimmed() == kSecondContractMark;
 }
 
 bool locateRut(RecordTable &table, double rut)

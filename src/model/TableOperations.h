@@ -46,6 +46,10 @@ void modifyLines(RecordTable &table, MassOption option, QByteArrayView entered, 
 // zero (a worker outside the pension funds declares it there). A line whose `dias_trab` is empty or
 // not a whole number is left as it is. Running it again changes nothing. The last line ends current.
 void assignSecondContracts(RecordTable &table);
+// Whether the line bears that mark: how a worker's further contract is told from the first.
+bool isMarkedSecondContract(const RecordTable &table, int row);
+// Whether a `tipo_trab` text is that mark.
+bool isSecondContractMark(QByteArrayView workerType);
 
 // Makes the line whose `rut` is exactly `rut` current: the current line when it holds it, else the
 // first from the top. Answers false, leaving the cursor, when none does (an empty `rut` is not 0).

@@ -62,13 +62,18 @@ QVariant RecordTableModel::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole:
         if (m_observations && m_observations->contains(index.row(), index.column()))
             return QBrush(index.column() == catalogue::kLinea ? lineObservationTint() : observationTint());
+        if (m_notices.contains(m_table, index.row(), index.column()))
+            return QBrush(noticeTint());
         return {};
-    case Qt::ToolTipRole:
-        if (m_observations) {
-            if (const QString reason = m_observations->reason(index.row(), index.column()); !reason.isEmpty())
-                return reason;
-        }
-        return {};
+    case Qt::ToolTipRole: {
+        QString reason;
+        if (m_observations)
+            reason = m_observations->reason(index.row(), index.column());
+        if (const QString notice = m_notices.reason(m_table, index.row(), index.column()); !notice.isEmpty())
+            reason +=
+                (reason.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Aviso: ") + notice;
+        return reason.isEmpty() ? QVariant() : QVariant(reason);
+    }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(
             Qt::Alignment((catalogue::field(index.column()).alignRight() ? Qt::AlignRight : Qt::AlignLeft)
@@ -161,6 +166,17 @@ void RecordTableModel::setObservations(const Observations *observations)
         connect(m_observations, &QObject::destroyed, this, [this] { setObservations(nullptr); });
     }
     observationsChanged();
+}
+
+void RecordTableModel::setNoticeMarks(NoticeMarks marks)
+{
+    m_notices = std::move(marks);
+    observationsChanged();
+}
+
+QColor RecordTableModel::noticeTint()
+{
+    return QColor(190, 222, 250); // a soft blue: a notice is no observation
 }
 
 QColor RecordTableModel::observationTint()

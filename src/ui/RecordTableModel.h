@@ -1,5 +1,7 @@
 #pragma once
 
+#include "compare/NoticeMarks.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 
@@ -20,6 +22,9 @@ class RecordTable;
 // With observations set, a cell with an observation answers a soft tint as its background (another
 // one on the "N°" cell for an observation on the whole line) and the reason as its tooltip; the
 // texts stay as they are. The model repaints the marks after every change of the observations.
+// With the notices of a comparison with last month's file set, a cell with one answers a tint of
+// their own (an observation's tint comes first) and the notice after any reason in its tooltip;
+// they are not observations, and count nowhere.
 //
 // submit() is left as Qt's no-op: Qt calls it whenever the current row of a view changes, also when
 // the table itself moved to a line that is still being added.
@@ -36,9 +41,15 @@ public:
     void setObservations(const Observations *observations);
     const Observations *observations() const { return m_observations; }
 
-    // The backgrounds of a cell with an observation, and of the "N°" cell of a line with one.
+    // The notices of the last comparison with last month's file, marked until the next one.
+    void setNoticeMarks(NoticeMarks marks);
+    const NoticeMarks &noticeMarks() const { return m_notices; }
+
+    // The backgrounds of a cell with an observation, of the "N°" cell of a line with one, and of a
+    // cell with a notice.
     static QColor observationTint();
     static QColor lineObservationTint();
+    static QColor noticeTint();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -77,5 +88,6 @@ private:
     bool m_refused = false;
     int m_following = 0;
     const Observations *m_observations = nullptr;
+    NoticeMarks m_notices;
     bool m_marksPending = false;
 };

@@ -3,6 +3,7 @@
 #include "model/FieldCatalogue.h"
 #include "model/RecordTable.h"
 #include "model/TableChange.h"
+#include "recipe/WorkerSteps.h"
 #include "util/Regional.h"
 
 #include <QScopedValueRollback>
@@ -20,10 +21,13 @@ public:
     using Shown = std::function<void(int row, int position)>;
 
     TableStep(RecordTable &table, TableChange change, std::vector<TableHistory::Aside> asides,
-              const QString &name, Shown shown)
+              const QString &name, std::vector<recipe::Step> rules, Shown shown)
         : QUndoCommand(name), m_table(table), m_change(std::move(change)), m_asides(std::move(asides)),
-          m_shown(std::move(shown))
+          m_rules(std::move(rules)), m_shown(std::move(shown))
     {}
+
+    // The step as a recipe replays it; empty when it cannot be.
+    const std::vector<recipe::Step> &rules() const { return m_rules; }
 
     void undo() override { apply(true); }
     void redo() override
@@ -52,6 +56,7 @@ private:
     RecordTable &m_table;
     TableChange m_change;
     std::vector<TableHistory::Aside> m_asides;
+    std::vector<recipe::Step> m_rules;
     Shown m_shown;
     bool m_done = false;
 };
@@ -85,20 +90,34 @@ void TableHistory::start()
     m_table.startRecording();
 }
 
-void TableHistory::record(const QString &name)
+void TableHistory::record(const QString &name, Rules rules)
 {
-    record([&name](const TableChange &) { return name; });
+    record([&name](const TableChange &) { return name; }, std::move(rules));
 }
 
-void TableHistory::record(const std::function<QString(const TableChange &)> &name)
+void TableHistory::record(const std::function<QString(const TableChange &)> &name, Rules rules)
 {
     TableChange change = m_table.takeChange();
     std::vector<Aside> asides = std::exchange(m_asides, {});
     if (change.isEmpty())
         return;
     const QString text = name(change);
-    m_stack.push(new TableStep(m_table, std::move(change), std::move(asides), text,
+    std::vector<recipe::Step> steps = rules ? std::move(*rules) : recipe::workerSteps(m_table, change);
+    m_stack.push(new TableStep(m_table, std::move(change), std::move(asides), text, std::move(steps),
                                [this](int row, int position) { stepped(row, position); }));
+}
+
+TableHistory::Replayable TableHistory::replayable()
+{
+    flush();
+    Replayable done;
+    for (int i = 0; i < m_stack.index(); ++i) {
+        const auto *step = static_cast<const TableStep *>(m_stack.command(i));
+        if (step->rules().empty())
+            done.leftOut.append(step->text());
+        done.steps.insert(done.steps.end(), step->rules().begin(), step->rules().end());
+    }
+    return done;
 }
 
 void TableHistory::alongside(Aside aside)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "recipe/RecipeStep.h"
+
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUndoStack>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class RecordTable;
@@ -27,9 +31,12 @@ public:
     void start();
 
     // Records what changed since the last step as one step named `name` (or by what `name` makes
-    // of the change); nothing when nothing did.
-    void record(const QString &name);
-    void record(const std::function<QString(const TableChange &)> &name);
+    // of the change); nothing when nothing did. `rules`: the step as rules a recipe replays on
+    // another file (empty: none can); without them, the values it gave single lines, as steps of
+    // their workers, or none when it added or removed lines.
+    using Rules = std::optional<std::vector<recipe::Step>>;
+    void record(const QString &name, Rules rules = std::nullopt);
+    void record(const std::function<QString(const TableChange &)> &name, Rules rules = std::nullopt);
     // Records a change made outside any command with a name made from what it changed.
     void flush();
 
@@ -43,6 +50,13 @@ public:
     // step when it changes no line. Ignored while a step is undone or redone: the step restores
     // its own.
     void alongside(Aside aside);
+
+    // The steps done, as a recipe, in order; and the names of those no recipe can replay.
+    struct Replayable {
+        recipe::Recipe steps;
+        QStringList leftOut;
+    };
+    Replayable replayable();
 
     // Whether the lines are as last written or loaded.
     bool isClean();

@@ -12,6 +12,8 @@
 #include "platform/Boxes.h"
 #include "platform/Platform.h"
 #include "platform/SaveTarget.h"
+#include "recipe/RecipeFile.h"
+#include "recipe/RecipeReplay.h"
 #include "ui/CodeMenu.h"
 #include "ui/GridClipboard.h"
 #include "ui/HelpWindow.h"
@@ -22,7 +24,9 @@
 #include "ui/RecordTableModel.h"
 #include "ui/TableHistory.h"
 #include "ui/UnitAcercade.h"
+#include "ui/UnitAplicarReceta.h"
 #include "ui/UnitBuscar.h"
+#include "ui/UnitComparar.h"
 #include "ui/UnitModMasiva.h"
 #include "ui/UnitObservaciones.h"
 #include "ui/UnitReemplazar.h"
@@ -38,6 +42,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -46,10 +51,10 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QThread>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QtConcurrentRun>
 
 #include <memory>
 
@@ -95,8 +100,8 @@ TFrmTarvinel::TFrmTarvinel(linelayout::Layout layout, QWidget *parent)
 
 TFrmTarvinel::~TFrmTarvinel()
 {
-    if (m_slipLook)
-        m_slipLook->wait();
+    // The history, a child, clears its steps as it goes, after the commands it would update.
+    m_history->disconnect(this);
 }
 
 void TFrmTarvinel::load(const QString &path, const FileNotes &notes)
@@ -137,6 +142,23 @@ void TFrmTarvinel::buildControls()
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     outer->addWidget(DBGrid1.get(), 1);
+    buildStatusLine(*outer);
+
+    buildCommands();
+    bar->addStretch(1);
+    buildGridMenu();
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    for (int item = 0; item < codemenu::kCount; ++item) {
+        PopupMenu2->addAction(QString::fromUtf16(codemenu::item(item).text), this,
+                              guardedAction(this, [this, item] { CodeMenuItemClick(item); }));
+    }
+    connectSignals();
+    DBGrid1->setFocus();
+}
+
+void TFrmTarvinel::buildStatusLine(QBoxLayout &outer)
+{
     auto *statusLine = new QHBoxLayout;
     m_status = new ObservationStatus(m_table, m_observations, this);
     statusLine->addWidget(m_status);
@@ -157,139 +179,80 @@ void TFrmTarvinel::buildControls()
     // A long path is cut rather than widen the window past the screen; its tooltip holds it whole.
     m_place->setMinimumWidth(1);
     statusLine->addWidget(m_place);
-    outer->addLayout(statusLine);
+    outer.addLayout(statusLine);
+}
 
-    QAction *crear = command(&TFrmTarvinel::SpeedButton1Click, QString(),
-                             QStringLiteral("Crear archivo de texto para Tarvinel"), pictures::createFile(),
-                             QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction *web = command(&TFrmTarvinel::SpeedButton3Click, QString(),
-                           QStringLiteral("Entra a la Página de Tarvinel"), pictures::webSite());
-    QAction *excel = command(&TFrmTarvinel::SpeedButton5Click, QString(),
-                             QStringLiteral("Envia archivo a Excel"), pictures::spreadsheet());
-    QAction *modificar = command(&TFrmTarvinel::SpeedButton6Click, QStringLiteral("Modificar"),
-                                 QStringLiteral("Modificar datos de un empleado"), pictures::modify());
-    QAction *eliminar = command(&TFrmTarvinel::SpeedButton7Click, QStringLiteral("Eliminar"),
-                                QStringLiteral("Eliminar línea"), pictures::remove());
-    QAction *codigos = command(&TFrmTarvinel::SpeedButton2Click, QString(),
-                               QStringLiteral("Modifica códigos de Tarvinel"), pictures::codes());
-    QAction *masiva = command(&TFrmTarvinel::SpeedButton9Click, QString(),
-                              QStringLiteral("Modificación masiva"), pictures::massive());
-    QAction *contratos = command(&TFrmTarvinel::SpeedButton11Click, QString(),
-                                 QStringLiteral("Asigna segundos contratos"), pictures::secondContract());
-    QAction *observaciones = command(&TFrmTarvinel::Observaciones1Click, QStringLiteral("Observaciones"),
-                                     QStringLiteral("Lista de observaciones"), pictures::observations());
-    QAction *ayuda = command(&TFrmTarvinel::SpeedButton8Click, QString(), QStringLiteral("Ayuda"),
-                             pictures::help(), QKeySequence::HelpContents);
-    QAction *acerca = command(&TFrmTarvinel::SpeedButton10Click, QString(), QStringLiteral("Acerca de..."),
-                              pictures::about());
-    QAction *cerrar = command(&TFrmTarvinel::SpeedButton4Click, QString(),
-                              QStringLiteral("Cerrar esta pantalla"), pictures::exit());
-    QAction *agregar = command(&TFrmTarvinel::Agregar1Click, QStringLiteral("Agregar"), QString());
-    QAction *buscar = command(&TFrmTarvinel::Buscar1Click, QStringLiteral("Buscar"), QString(), QIcon(),
-                              QKeySequence(Qt::CTRL | Qt::Key_F));
-    QAction *deshacer = command(&TFrmTarvinel::Deshacer1Click, QStringLiteral("Deshacer"), QString(), QIcon(),
-                                QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction *rehacer = command(&TFrmTarvinel::Rehacer1Click, QStringLiteral("Rehacer"), QString());
-    rehacer->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    QAction *descartar =
-        command(&TFrmTarvinel::Descartar1Click, QStringLiteral("Descartar observación"), QString());
-    m_realinear = command(&TFrmTarvinel::Realinear1Click, QStringLiteral("Realinear"), QString());
-    m_realinear->setEnabled(false);
+void TFrmTarvinel::buildCommands()
+{
+    for (const listingcommands::Command &row : listingcommands::table())
+        m_commands.append(command(row));
+    for (qsizetype i = 0; i < m_commands.size(); ++i) {
+        if (listingcommands::table()[i].button)
+            addButton(listingcommands::table()[i], m_commands[i]);
+    }
+    updateCommands(listingcommands::Enabled::WithState);
+
+    for (const auto signal : {&TableHistory::canUndoChanged, &TableHistory::canRedoChanged})
+        connect(m_history, signal, this, [this] { updateCommands(listingcommands::Enabled::WithState); });
+    // "Deshacer Pegar en la línea 5": the step that the command would take back or do again.
+    const auto nameStep = [this](void (TFrmTarvinel::*handler)(),
+                                 void (TableHistory::*changed)(const QString &)) {
+        QAction *command = action(handler);
+        connect(m_history, changed, command, [command, verb = command->text()](const QString &step) {
+            command->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
+        });
+    };
+    nameStep(&TFrmTarvinel::Deshacer1Click, &TableHistory::undoTextChanged);
+    nameStep(&TFrmTarvinel::Rehacer1Click, &TableHistory::redoTextChanged);
+    connect(DBGrid1.get(), &QAbstractItemView::doubleClicked, action(&TFrmTarvinel::SpeedButton6Click),
+            &QAction::trigger);
+}
+
+void TFrmTarvinel::buildGridMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto group = listingcommands::Group::None;
+    for (qsizetype i = 0; i < m_commands.size(); ++i) {
+        const listingcommands::Command &row = listingcommands::table()[i];
+        if (row.group == listingcommands::Group::None)
+            continue;
+        if (group != listingcommands::Group::None && row.group != group)
+            PopupMenu1->addSeparator();
+        group = row.group;
+        PopupMenu1->addAction(m_commands[i]);
+    }
+    // Offered only where the reader noted something of the cell, or where the cell has a fix; "Corregir
+    // todas (12)" says how many cells of the lines shown it would fix.
+    QAction *corregirTodas = action(&TFrmTarvinel::CorregirTodas1Click);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this, corregirTodas, verb = corregirTodas->text()] {
+        updateCommands(listingcommands::Enabled::InMenu);
+        const std::optional<servicechecks::FixKind> kind = currentFixKind();
+        if (!kind) {
+            corregirTodas->setText(verb);
+            return;
+        }
+        const QString count = regional::locale().toString(shownCellsOfKind(*kind).size());
+        corregirTodas->setText(QStringLiteral("%1 (%2)").arg(verb, count));
+    });
+    // The keys work with the menu closed, where a cell without a fix does nothing.
+    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
+        for (qsizetype i = 0; i < m_commands.size(); ++i) {
+            if (listingcommands::table()[i].enabled == listingcommands::Enabled::InMenu
+                && !m_commands[i]->shortcuts().isEmpty())
+                m_commands[i]->setEnabled(true);
+        }
+    });
+}
+
+void TFrmTarvinel::connectSignals()
+{
     for (const auto signal : {&RecordTable::rowInserted, &RecordTable::rowRemoved}) {
         connect(&m_table, signal, this, [this] {
             ++m_linesMoved;
             forgetSlip();
         });
     }
-    QAction *reemplazar = command(&TFrmTarvinel::Reemplazar1Click, QStringLiteral("Reemplazar"), QString(),
-                                  QIcon(), QKeySequence(Qt::CTRL | Qt::Key_H));
-    QAction *copiar = command(&TFrmTarvinel::Copiar1Click, QStringLiteral("Copiar"), QString(), QIcon(),
-                              QKeySequence::Copy);
-    QAction *pegar =
-        command(&TFrmTarvinel::Pegar1Click, QStringLiteral("Pegar"), QString(), QIcon(), QKeySequence::Paste);
-    QAction *corregir = command(&TFrmTarvinel::Corregir1Click, QStringLiteral("Corregir"), QString(), QIcon(),
-                                QKeySequence(Qt::Key_F9));
-    QAction *corregirTodas = command(&TFrmTarvinel::CorregirTodas1Click, QStringLiteral("Corregir todas"),
-                                     QString(), QIcon(), QKeySequence(Qt::SHIFT | Qt::Key_F9));
-    m_soloObservadas =
-        command(&TFrmTarvinel::SoloObservadas1Click, QStringLiteral("Sólo líneas con observaciones"),
-                QString(), QIcon(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    m_soloObservadas->setCheckable(true);
-    m_soloCampo =
-        command(&TFrmTarvinel::SoloCampo1Click, QStringLiteral("Sólo líneas con observaciones en este campo"),
-                QString(), QIcon(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    m_soloCampo->setCheckable(true);
-    const auto stepText = [](QAction *action, const QString &verb) {
-        return [action, verb](const QString &step) {
-            action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
-        };
-    };
-    deshacer->setEnabled(false);
-    rehacer->setEnabled(false);
-    connect(m_history, &TableHistory::canUndoChanged, deshacer, &QAction::setEnabled);
-    connect(m_history, &TableHistory::canRedoChanged, rehacer, &QAction::setEnabled);
-    connect(m_history, &TableHistory::undoTextChanged, deshacer,
-            stepText(deshacer, QStringLiteral("Deshacer")));
-    connect(m_history, &TableHistory::redoTextChanged, rehacer, stepText(rehacer, QStringLiteral("Rehacer")));
-
-    addButton("SpeedButton1", QStringLiteral("Crear &Arch."), crear);
-    addButton("SpeedButton3", QStringLiteral("&Tarvinel"), web);
-    addButton("SpeedButton5", QStringLiteral("E&xcel"), excel);
-    addButton("SpeedButton6", QStringLiteral("&Modificar"), modificar);
-    addButton("SpeedButton7", QStringLiteral("&Eliminar"), eliminar);
-    addButton("SpeedButton2", QStringLiteral("C&ódigos"), codigos);
-    addButton("SpeedButton9", QStringLiteral("Masi&va"), masiva);
-    addButton("SpeedButton11", QStringLiteral("2° Contra."), contratos);
-    addButton("SpeedButton12", QStringLiteral("O&bservaciones"), observaciones);
-    addButton("SpeedButton8", QString(), ayuda);
-    addButton("SpeedButton10", QString(), acerca);
-    addButton("SpeedButton4", QString(), cerrar);
-    bar->addStretch(1);
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    // The entries the clerks know first, then the later ones in their groups.
-    PopupMenu1->addActions({modificar, eliminar, agregar});
-    PopupMenu1->addSeparator();
-    PopupMenu1->addAction(buscar);
-    PopupMenu1->addSeparator();
-    PopupMenu1->addActions({deshacer, rehacer});
-    PopupMenu1->addSeparator();
-    PopupMenu1->addActions({copiar, pegar, reemplazar});
-    PopupMenu1->addSeparator();
-    PopupMenu1->addActions({observaciones, descartar, m_realinear});
-    PopupMenu1->addSeparator();
-    PopupMenu1->addActions({corregir, corregirTodas});
-    PopupMenu1->addSeparator();
-    PopupMenu1->addActions({m_soloObservadas, m_soloCampo});
-    // Offered only where the reader noted something of the cell, or where the cell has a fix.
-    connect(PopupMenu1, &QMenu::aboutToShow, this, [this, descartar, corregir, corregirTodas] {
-        const QModelIndex cell = DBGrid1->currentCell();
-        descartar->setEnabled(cell.isValid() && m_table.hasNoteOn(cell.row(), cell.column()));
-        const std::optional<servicechecks::FixKind> kind =
-            cell.isValid() ? certainfixes::kindAt(m_table, m_observations, cell.row(), cell.column())
-                           : std::nullopt;
-        corregir->setEnabled(kind.has_value());
-        corregirTodas->setEnabled(kind.has_value());
-        corregirTodas->setText(kind ? QStringLiteral("Corregir todas (%1)")
-                                          .arg(regional::locale().toString(shownCellsOfKind(*kind).size()))
-                                    : QStringLiteral("Corregir todas"));
-    });
-    // The keys work with the menu closed, where a fixless cell does nothing.
-    connect(PopupMenu1, &QMenu::aboutToHide, this, [corregir, corregirTodas] {
-        corregir->setEnabled(true);
-        corregirTodas->setEnabled(true);
-    });
-
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    for (int item = 0; item < codemenu::kCount; ++item) {
-        PopupMenu2->addAction(QString::fromUtf16(codemenu::item(item).text), this,
-                              guardedAction(this, [this, item] { CodeMenuItemClick(item); }));
-    }
-
-    connect(DBGrid1.get(), &QAbstractItemView::doubleClicked, modificar, &QAction::trigger);
     for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_lines.get(), signal, this, &TFrmTarvinel::showShownLines);
     connect(m_lines.get(), &QAbstractItemModel::layoutChanged, this, &TFrmTarvinel::showShownLines);
@@ -310,32 +273,34 @@ void TFrmTarvinel::buildControls()
     connect(
         m_model.get(), &RecordTableModel::storeRefused, this,
         [this](const QString &message) { boxes::error(this, message); }, Qt::QueuedConnection);
-
-    DBGrid1->setFocus();
 }
 
-QAction *TFrmTarvinel::command(void (TFrmTarvinel::*handler)(), const QString &text, const QString &hint,
-                               const QIcon &glyph, const QKeySequence &keys)
+QAction *TFrmTarvinel::command(const listingcommands::Command &row)
 {
-    auto *action = new QAction(glyph, text, this);
+    const QString text = QStringView(row.text).toString();
+    const QString hint = QStringView(row.hint).toString();
+    auto *action = new QAction(row.icon ? row.icon() : QIcon(), text, this);
     action->setToolTip(hint);
-    action->setShortcut(keys);
+    action->setShortcuts(listingcommands::shortcuts(row.keys));
+    action->setCheckable(row.checkable);
     addAction(action);
-    connect(action, &QAction::triggered, this, guardedAction(this, [this, handler, text, hint] {
+    connect(action, &QAction::triggered, this,
+            guardedAction(this, [this, handler = row.handler, name = text.isEmpty() ? hint : text] {
                 if (!DBGrid1->finishEditing())
                     return;
-                const TableHistory::Command step(*m_history, text.isEmpty() ? hint : text);
+                const TableHistory::Command step(*m_history, name);
                 (this->*handler)();
             }));
     return action;
 }
 
-QToolButton *TFrmTarvinel::addButton(const char *name, const QString &caption, QAction *command)
+QToolButton *TFrmTarvinel::addButton(const listingcommands::Command &row, QAction *command)
 {
+    const QString caption = QStringView(row.caption).toString();
     // Set before the button takes the action, so that the button's accelerator is this caption's.
     command->setIconText(caption);
     auto *button = new QToolButton(Panel1);
-    button->setObjectName(QLatin1String(name));
+    button->setObjectName(QLatin1String(row.button));
     button->setDefaultAction(command);
     button->setAutoRaise(true);
     // Like the bar's buttons always were, they never take the focus from the grid.
@@ -351,6 +316,48 @@ QToolButton *TFrmTarvinel::addButton(const char *name, const QString &caption, Q
     }
     Panel1->layout()->addWidget(button);
     return button;
+}
+
+QAction *TFrmTarvinel::action(void (TFrmTarvinel::*handler)()) const
+{
+    const std::span<const listingcommands::Command> rows = listingcommands::table();
+    const auto row = std::find_if(rows.begin(), rows.end(), [handler](const listingcommands::Command &row) {
+        return row.handler == handler;
+    });
+    return m_commands.at(row - rows.begin());
+}
+
+void TFrmTarvinel::updateCommands(listingcommands::Enabled when)
+{
+    for (qsizetype i = 0; i < m_commands.size(); ++i) {
+        const listingcommands::Command &row = listingcommands::table()[i];
+        if (row.enabled == when)
+            m_commands[i]->setEnabled((this->*row.enabledWhen)());
+    }
+}
+
+bool TFrmTarvinel::canUndo() const
+{
+    return m_history->canUndo();
+}
+
+bool TFrmTarvinel::canRedo() const
+{
+    return m_history->canRedo();
+}
+
+bool TFrmTarvinel::currentCellHasNote() const
+{
+    const QModelIndex cell = DBGrid1->currentCell();
+    return cell.isValid() && m_table.hasNoteOn(cell.row(), cell.column());
+}
+
+std::optional<servicechecks::FixKind> TFrmTarvinel::currentFixKind() const
+{
+    const QModelIndex cell = DBGrid1->currentCell();
+    if (!cell.isValid())
+        return std::nullopt;
+    return certainfixes::kindAt(m_table, m_observations, cell.row(), cell.column());
 }
 
 bool TFrmTarvinel::hasUnsavedChanges() const
@@ -419,8 +426,7 @@ void TFrmTarvinel::SpeedButton1Click()
         return;
     // The look for slipped columns reads the opened file; Windows refuses to replace a file that is
     // open, so writing over it waits for the look to end.
-    if (m_slipLook)
-        m_slipLook->wait();
+    m_slipLook.waitForFinished();
     declaration::write(m_table, m_layout, path);
     m_history->setClean();
     m_opened = savetarget::FileStamp::of(path);
@@ -554,6 +560,16 @@ void TFrmTarvinel::Buscar1Click()
     }
 }
 
+void TFrmTarvinel::Comparar1Click()
+{
+    const std::optional<ObservationCell> cell = TFrmComparar::compareWithFile(this, *m_model, m_layout);
+    if (!cell)
+        return;
+    if (!m_lines->shows(cell->row))
+        filterLines(false, 0);
+    DBGrid1->showCell(cell->row, cell->position);
+}
+
 void TFrmTarvinel::Observaciones1Click()
 {
     TFrmObservaciones list(m_table, m_observations, m_fileNotes, this);
@@ -571,7 +587,7 @@ void TFrmTarvinel::Observaciones1Click()
     else if (list.fixChosen() == TFrmObservaciones::FixChoice::Cell)
         fixCell(cell->row, cell->position);
     else if (list.fixChosen() == TFrmObservaciones::FixChoice::AllOfKind)
-        fixAll(list.fixAllCells(), list.fixAllName());
+        fixAll(list.fixAllCells(), list.fixAllName(), list.fixAllField());
 }
 
 void TFrmTarvinel::SpeedButton9Click()
@@ -580,10 +596,21 @@ void TFrmTarvinel::SpeedButton9Click()
     const bool accepted = platform::current().showModal(massive) == QDialog::Accepted;
     const QString option = massive.RadioGroup1->items().value(massive.RadioGroup1->itemIndex());
     QString where;
-    m_history->record([&option, &where](const TableChange &change) {
-        where = TableHistory::whereText(change);
-        return QStringLiteral("Modificación masiva: %1 %2").arg(option, where);
-    });
+    // Done on the lines shown, which another file need not show alike.
+    std::vector<recipe::Step> rules;
+    if (const auto &written = massive.written(); written && !m_lines->observedOnly()) {
+        recipe::Step mass;
+        mass.kind = recipe::StepKind::Mass;
+        mass.position = written->position;
+        mass.value = written->value;
+        rules.push_back(mass);
+    }
+    m_history->record(
+        [&option, &where](const TableChange &change) {
+            where = TableHistory::whereText(change);
+            return QStringLiteral("Modificación masiva: %1 %2").arg(option, where);
+        },
+        std::move(rules));
     if (accepted && !option.isEmpty())
         tell(QStringLiteral("Masiva: %1 %2").arg(option, where.isEmpty() ? linesChanged(0) : where));
 }
@@ -592,10 +619,14 @@ void TFrmTarvinel::SpeedButton11Click()
 {
     tableops::assignSecondContracts(m_table);
     int lines = 0;
-    m_history->record([&lines](const TableChange &change) {
-        lines = TableHistory::lineCount(change);
-        return QStringLiteral("Segundos contratos %1").arg(TableHistory::whereText(change));
-    });
+    recipe::Step rule;
+    rule.kind = recipe::StepKind::SecondContracts;
+    m_history->record(
+        [&lines](const TableChange &change) {
+            lines = TableHistory::lineCount(change);
+            return QStringLiteral("Segundos contratos %1").arg(TableHistory::whereText(change));
+        },
+        std::vector{rule});
     tell(QStringLiteral("2° Contra.: %1").arg(linesChanged(lines)));
 }
 
@@ -618,26 +649,20 @@ void TFrmTarvinel::Descartar1Click()
 
 void TFrmTarvinel::lookForSlip()
 {
-    m_slipLook.reset(
-        QThread::create([this, path = m_path, codes = m_observations.codeTables(), moved = m_linesMoved] {
-            std::optional<slips::SlipFinding> finding;
-            try {
-                finding = slips::find(path, codes);
-            } catch (const std::exception &) {
-                return; // a file that can no longer be read has nothing to show
-            }
-            if (!finding)
-                return;
-            // Back on the window's thread; dropped there when the window is gone.
-            QMetaObject::invokeMethod(
-                this,
-                [this, moved, finding = std::move(*finding)] {
-                    if (moved == m_linesMoved)
-                        showSlip(finding);
-                },
-                Qt::QueuedConnection);
-        }));
-    m_slipLook->start();
+    const auto look = [path = m_path,
+                       codes = m_observations.codeTables()]() -> std::optional<slips::SlipFinding> {
+        try {
+            return slips::find(path, codes);
+        } catch (const std::exception &) {
+            return std::nullopt; // a file that can no longer be read has nothing to show
+        }
+    };
+    m_slipLook = QtConcurrent::run(&m_slipPool, look);
+    // Back on the window's thread, where a line may have been added or deleted meanwhile.
+    m_slipLook.then(this, [this, moved = m_linesMoved](std::optional<slips::SlipFinding> finding) {
+        if (finding && moved == m_linesMoved)
+            showSlip(std::move(*finding));
+    });
 }
 
 void TFrmTarvinel::showSlip(slips::SlipFinding finding)
@@ -645,7 +670,7 @@ void TFrmTarvinel::showSlip(slips::SlipFinding finding)
     m_fileNotes.append({FileNote::Kind::ColumnSlip, slips::noteText(finding)});
     m_slip = std::move(finding);
     m_status->setFileNotes(m_fileNotes);
-    m_realinear->setEnabled(true);
+    updateCommands(listingcommands::Enabled::WithState);
 }
 
 void TFrmTarvinel::forgetSlip()
@@ -657,7 +682,7 @@ void TFrmTarvinel::forgetSlip()
     m_slip.reset();
     m_fileNotes.removeIf([](const FileNote &note) { return note.kind == FileNote::Kind::ColumnSlip; });
     m_status->setFileNotes(m_fileNotes);
-    m_realinear->setEnabled(false);
+    updateCommands(listingcommands::Enabled::WithState);
 }
 
 void TFrmTarvinel::Realinear1Click()
@@ -670,21 +695,27 @@ void TFrmTarvinel::Realinear1Click()
     forgetSlip();
     slips::realign(m_table, finding);
     int lines = 0;
-    m_history->record([&lines](const TableChange &change) {
-        lines = TableHistory::lineCount(change);
-        return QStringLiteral("Realinear %1").arg(TableHistory::whereText(change));
-    });
+    recipe::Step rule;
+    rule.kind = recipe::StepKind::Realign;
+    rule.slip = finding.slip;
+    m_history->record(
+        [&lines](const TableChange &change) {
+            lines = TableHistory::lineCount(change);
+            return QStringLiteral("Realinear %1").arg(TableHistory::whereText(change));
+        },
+        std::vector{rule});
     tell(QStringLiteral("Realinear: %1").arg(linesChanged(lines)));
 }
 
 void TFrmTarvinel::dismissNote(int row, int position)
 {
+    std::vector<recipe::Step> rules = recipereplay::dismissSteps(m_table, m_observations, row, position);
     if (!m_table.dismissNote(row, position)) {
         tell(QStringLiteral("Descartar observación: nada que descartar"));
         return;
     }
     const QString where = QStringLiteral("%1 en la línea %2").arg(catalogue::caption(position)).arg(row + 1);
-    m_history->record(QStringLiteral("Descartar observación de %1").arg(where));
+    m_history->record(QStringLiteral("Descartar observación de %1").arg(where), std::move(rules));
     tell(QStringLiteral("Descartar observación: %1").arg(where));
 }
 
@@ -722,9 +753,25 @@ void TFrmTarvinel::Reemplazar1Click()
     if (platform::current().showModal(replace) != QDialog::Accepted)
         return;
     const QString caption = catalogue::caption(replace.position()).toString();
-    m_history->record([&caption](const TableChange &change) {
-        return QStringLiteral("Reemplazar %1 %2").arg(caption, TableHistory::whereText(change));
-    });
+    // The lines selected here are no lines of another file.
+    std::vector<recipe::Step> rules;
+    if (const auto &replaced = replace.replaced();
+        replaced && replaced->lines != TFrmReemplazar::SelectedLines) {
+        recipe::Step rule;
+        rule.kind = recipe::StepKind::Replace;
+        rule.position = replace.position();
+        if (replaced->found)
+            rule.found = recipe::keptValue(rule.position, *replaced->found);
+        rule.value = recipe::keptValue(rule.position, replaced->value);
+        rule.lines =
+            replaced->lines == TFrmReemplazar::ObservedLines ? recipe::Lines::Observed : recipe::Lines::All;
+        rules.push_back(rule);
+    }
+    m_history->record(
+        [&caption](const TableChange &change) {
+            return QStringLiteral("Reemplazar %1 %2").arg(caption, TableHistory::whereText(change));
+        },
+        std::move(rules));
     tell(QStringLiteral("Reemplazar %1: %2").arg(caption, linesChanged(replace.changed())));
 }
 
@@ -758,19 +805,20 @@ void TFrmTarvinel::Pegar1Click()
 
 void TFrmTarvinel::SoloObservadas1Click()
 {
-    filterLines(m_soloObservadas->isChecked(), 0);
+    filterLines(action(&TFrmTarvinel::SoloObservadas1Click)->isChecked(), 0);
 }
 
 void TFrmTarvinel::SoloCampo1Click()
 {
-    filterLines(m_soloCampo->isChecked(), std::max(DBGrid1->currentCell().column(), 1));
+    filterLines(action(&TFrmTarvinel::SoloCampo1Click)->isChecked(),
+                std::max(DBGrid1->currentCell().column(), 1));
 }
 
 void TFrmTarvinel::filterLines(bool on, int field)
 {
     m_lines->setObservedOnly(on, field);
-    m_soloObservadas->setChecked(on && field == 0);
-    m_soloCampo->setChecked(on && field > 0);
+    action(&TFrmTarvinel::SoloObservadas1Click)->setChecked(on && field == 0);
+    action(&TFrmTarvinel::SoloCampo1Click)->setChecked(on && field > 0);
     showShownLines();
 }
 
@@ -786,6 +834,70 @@ void TFrmTarvinel::showShownLines()
             text += QStringLiteral(" con observaciones en %1").arg(catalogue::caption(m_lines->field()));
         m_shownLines->setText(text);
     }
+}
+
+namespace {
+
+const QString kRecipeFilter = QStringLiteral("Receta de Texmendo (*.json)");
+
+} // namespace
+
+void TFrmTarvinel::GuardarReceta1Click()
+{
+    const TableHistory::Replayable done = m_history->replayable();
+    if (done.steps.empty()) {
+        tell(QStringLiteral("Guardar receta: ningún paso de este archivo se puede repetir en otro"));
+        return;
+    }
+    platform::FileRequest request;
+    request.caption = QStringLiteral("Guardar receta");
+    request.folder = QFileInfo(m_path).absolutePath();
+    request.fileName = QFileInfo(m_path).completeBaseName() + QStringLiteral(".receta.json");
+    request.filter = kRecipeFilter;
+    request.defaultSuffix = QStringLiteral("json");
+    const QString path = savetarget::ask(this, request);
+    if (path.isEmpty())
+        return;
+    recipefile::write(path, done.steps);
+    QString text = QStringLiteral("Guardar receta: %1 en %2")
+                       .arg(regional::counted(qint64(done.steps.size()), u"paso", u"pasos"),
+                            QDir::toNativeSeparators(path));
+    if (!done.leftOut.isEmpty())
+        text += QStringLiteral("; no se repiten en otro archivo: %1")
+                    .arg(done.leftOut.join(QStringLiteral(", ")));
+    tell(text);
+}
+
+void TFrmTarvinel::AplicarReceta1Click()
+{
+    platform::FileRequest request;
+    request.caption = QStringLiteral("Aplicar receta");
+    request.folder = QFileInfo(m_path).absolutePath();
+    request.filter = kRecipeFilter;
+    const QString path = platform::current().openFileName(this, request);
+    if (path.isEmpty())
+        return;
+    const recipe::Recipe steps = recipefile::read(path);
+    const recipereplay::Target shown{m_table, m_observations, m_slip};
+    TFrmAplicarReceta window(steps, shown, this);
+    if (platform::current().showModal(window) != QDialog::Accepted)
+        return;
+    m_history->flush();
+    int applied = 0;
+    int lines = 0;
+    for (const recipe::Step &step : window.chosen()) {
+        const std::optional<slips::SlipFinding> slip = m_slip;
+        if (step.kind == recipe::StepKind::Realign && slip && slip->slip == step.slip)
+            forgetSlip();
+        const int changed = recipereplay::apply(step, {m_table, m_observations, slip});
+        m_history->record(recipe::describe(step), std::vector{step});
+        applied += changed > 0 ? 1 : 0;
+        lines += changed;
+    }
+    tell(QStringLiteral("Aplicar receta: %1 de %2, %3")
+             .arg(regional::counted(applied, u"paso aplicado", u"pasos aplicados"))
+             .arg(window.chosen().size())
+             .arg(linesChanged(lines)));
 }
 
 void TFrmTarvinel::Corregir1Click()
@@ -818,15 +930,28 @@ void TFrmTarvinel::fixAllLike(int row, int position)
         fixCells({});
         return;
     }
-    fixAll(shownCellsOfKind(*kind), certainfixes::kindName(*kind));
+    fixAll(shownCellsOfKind(*kind), certainfixes::kindName(*kind), 0);
 }
 
-void TFrmTarvinel::fixAll(const QList<ObservationCell> &cells, const QString &what)
+void TFrmTarvinel::fixAll(const QList<ObservationCell> &cells, const QString &what, int field)
 {
+    std::vector<recipe::Step> rules;
+    if (!cells.isEmpty()) {
+        if (const auto kind =
+                certainfixes::kindAt(m_table, m_observations, cells.front().row, cells.front().position)) {
+            recipe::Step rule;
+            rule.kind = recipe::StepKind::FixAll;
+            rule.fix = *kind;
+            rule.position = field;
+            rules.push_back(rule);
+        }
+    }
     if (fixCells(cells) > 0) {
-        m_history->record([&what](const TableChange &change) {
-            return QStringLiteral("Corregir todas: %1 %2").arg(what, TableHistory::whereText(change));
-        });
+        m_history->record(
+            [&what](const TableChange &change) {
+                return QStringLiteral("Corregir todas: %1 %2").arg(what, TableHistory::whereText(change));
+            },
+            std::move(rules));
     }
 }
 

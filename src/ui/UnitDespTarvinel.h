@@ -6,20 +6,21 @@
 #include "model/LineLayout.h"
 #include "model/RecordTable.h"
 #include "platform/SaveTarget.h"
+#include "ui/ListingCommands.h"
 #include "ui/UnitObservaciones.h"
 #include "ui/export/GenExport.h"
 
 #include <QDialog>
-#include <QIcon>
-#include <QKeySequence>
+#include <QFuture>
+#include <QThreadPool>
 
 #include <memory>
 #include <vector>
 
 class QAction;
+class QBoxLayout;
 class QMenu;
 class ObservedLinesFilter;
-class QThread;
 class QToolButton;
 class QLabel;
 class ObservationStatus;
@@ -86,37 +87,56 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // The commands' handlers. Each runs from its action (see command()), after any pending grid edit
-    // has been stored, inside the error boundary.
-    void SpeedButton1Click();    // "Crear &Arch."
-    void SpeedButton3Click();    // "&Tarvinel"
-    void SpeedButton5Click();    // "E&xcel"
-    void SpeedButton6Click();    // "&Modificar", grid menu "Modificar", double click
-    void SpeedButton7Click();    // "&Eliminar", grid menu "Eliminar"
-    void SpeedButton2Click();    // "C&ódigos"
-    void SpeedButton9Click();    // "Masi&va"
-    void SpeedButton11Click();   // "2° Contra."
-    void SpeedButton8Click();    // help, F1
-    void SpeedButton10Click();   // About
-    void SpeedButton4Click();    // close
-    void Agregar1Click();        // grid menu "Agregar"
-    void Buscar1Click();         // grid menu "Buscar"
-    void Observaciones1Click();  // "O&bservaciones", grid menu "Observaciones"
-    void Deshacer1Click();       // grid menu "Deshacer", Ctrl+Z
-    void Rehacer1Click();        // grid menu "Rehacer", Ctrl+Y
-    void Descartar1Click();      // grid menu "Descartar observación"
-    void Realinear1Click();      // grid menu "Realinear", offered when a column slip was found
-    void Reemplazar1Click();     // grid menu "Reemplazar", Ctrl+H
-    void Copiar1Click();         // grid menu "Copiar", Ctrl+C
-    void Pegar1Click();          // grid menu "Pegar", Ctrl+V
-    void Corregir1Click();       // grid menu "Corregir", F9
-    void CorregirTodas1Click();  // grid menu "Corregir todas (N)", Shift+F9
-    void SoloObservadas1Click(); // grid menu "Sólo líneas con observaciones", Ctrl+Shift+O
-    void SoloCampo1Click();      // grid menu "Sólo líneas con observaciones en este campo", Ctrl+Alt+O
+    // The commands' table names their handlers and enabled-when.
+    friend std::span<const listingcommands::Command> listingcommands::table();
+
+    // The commands' handlers, which listingcommands::table() gives their captions, keys and places.
+    // Each runs from its action (see command()), after any pending grid edit has been stored, inside
+    // the error boundary.
+    void SpeedButton1Click();  // "Crear &Arch."
+    void SpeedButton3Click();  // "&Tarvinel"
+    void SpeedButton5Click();  // "E&xcel"
+    void SpeedButton6Click();  // "&Modificar", also on a double click
+    void SpeedButton7Click();  // "&Eliminar"
+    void SpeedButton2Click();  // "C&ódigos"
+    void SpeedButton9Click();  // "Masi&va"
+    void SpeedButton11Click(); // "2° Contra."
+    void SpeedButton8Click();  // help
+    void SpeedButton10Click(); // About
+    void SpeedButton4Click();  // close
+    void Agregar1Click();
+    void Buscar1Click();
+    void Observaciones1Click();
+    void Deshacer1Click();
+    void Rehacer1Click();
+    void Descartar1Click();
+    void Realinear1Click();
+    void Reemplazar1Click();
+    void Copiar1Click();
+    void Pegar1Click();
+    void Corregir1Click();
+    void CorregirTodas1Click();
+    void SoloObservadas1Click();
+    void SoloCampo1Click();
+    void Comparar1Click();
+    void GuardarReceta1Click();
+    void AplicarReceta1Click();
     void CodeMenuItemClick(int item);
     void DBGrid1ContextMenu(const QPoint &pos);
 
+    // The commands' enabled-when.
+    bool canUndo() const;
+    bool canRedo() const;
+    bool hasSlip() const { return m_slip.has_value(); }
+    bool currentCellHasNote() const;
+    bool currentCellHasFix() const { return currentFixKind().has_value(); }
+    std::optional<servicechecks::FixKind> currentFixKind() const;
+
     void buildControls();
+    void buildStatusLine(QBoxLayout &outer);
+    void buildCommands();
+    void buildGridMenu();
+    void connectSignals();
     // Looks on another thread for a stretch of fields slipped a column on many lines of the
     // separated file just loaded (it reads the file again: a second at 100 000 slipped lines); a
     // finding shows as a note of the file and offers "Realinear", unless a line was added or
@@ -142,23 +162,26 @@ private:
     void fixCell(int row, int position);
     void fixAllLike(int row, int position);
     // Writes the fixes of `cells`, `what` they are ("texto en UTF-8"), as one step.
-    void fixAll(const QList<ObservationCell> &cells, const QString &what);
+    // `field`: the one field whose cells these are, 0 for every field; a recipe replays it so.
+    void fixAll(const QList<ObservationCell> &cells, const QString &what, int field);
     // Writes the cells' fixes and says in the status line how many cells changed; answers that.
     int fixCells(const QList<ObservationCell> &cells);
     // The cells with a fix of `kind` on the lines shown.
     QList<ObservationCell> shownCellsOfKind(servicechecks::FixKind kind) const;
     // "Quedan 155 observaciones en 41 líneas. ... ¿Crear el archivo igual?"
     QString remainingObservationsQuestion() const;
-    // One command of the window: an action shared by its bar button, its menu item and its keys,
-    // which work wherever the focus is in the window. Triggered, it stores a pending grid edit
-    // (a value the field refuses stops it) and runs `handler` through guardedAction(); what the
-    // handler changes in the lines is one step of the history, named by the handler or by `text`.
-    // `text` is its text in a menu, `hint` its tooltip.
-    QAction *command(void (TFrmTarvinel::*handler)(), const QString &text, const QString &hint,
-                     const QIcon &glyph = QIcon(), const QKeySequence &keys = QKeySequence());
-    // A bar button for `command`, captioned `caption` ("&" before its accelerator), or only its
-    // picture when `caption` is empty.
-    QToolButton *addButton(const char *name, const QString &caption, QAction *command);
+    // One command of the window, `row` of the commands' table: an action shared by its bar button, its
+    // menu item and its keys, which work wherever the focus is in the window. Triggered, it stores a
+    // pending grid edit (a value the field refuses stops it) and runs the row's handler through
+    // guardedAction(); what the handler changes in the lines is one step of the history, named by
+    // the handler or by the row's text (its hint when it has none).
+    QAction *command(const listingcommands::Command &row);
+    // The bar button of `command`, captioned as `row` says, or only its picture.
+    QToolButton *addButton(const listingcommands::Command &row, QAction *command);
+    // The action of the command that `handler` runs.
+    QAction *action(void (TFrmTarvinel::*handler)()) const;
+    // Asks the enabled-when of the commands that ask it `when`.
+    void updateCommands(listingcommands::Enabled when);
 
     RecordTable m_table;
     TableHistory *m_history = nullptr;
@@ -181,12 +204,13 @@ private:
     FileNotes m_fileNotes;
     QString m_path; // the file read
     std::optional<slips::SlipFinding> m_slip;
-    std::unique_ptr<QThread> m_slipLook; // the look for a slip, waited for when the window goes
-    int m_linesMoved = 0;                // lines added or deleted since the load
-    QAction *m_realinear = nullptr;
-    QAction *m_soloObservadas = nullptr;
-    QAction *m_soloCampo = nullptr;
+    QFuture<std::optional<slips::SlipFinding>> m_slipLook; // the look for a slip
+    int m_linesMoved = 0;                                  // lines added or deleted since the load
+    QList<QAction *> m_commands;                           // the rows of listingcommands::table()
     QLabel *m_shownLines = nullptr;       // the status line's count of the lines shown, while filtered
     TFrmObservaciones::Place m_listPlace; // where the list of observations stood when it closed
     bool m_shown = false;
+    // Declared last, so gone first: it waits for the look to have handed its finding over. Qt 6.4's
+    // then(context) reads the context on the worker thread, so the window must outlive that.
+    QThreadPool m_slipPool;
 };

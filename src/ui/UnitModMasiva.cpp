@@ -155,6 +155,7 @@ void TFrmModMasiva::BitBtn1Click()
         entered = cp1252::fromUnicode(OvcPF->value());
     }
     tableops::modifyLines(m_table, option, entered, m_lines);
+    m_written = Written{tableops::massField(option), tableops::massValue(option, entered)};
     accept();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 
+#include <optional>
 #include <vector>
 
 class CodeComboBox;
@@ -27,6 +29,13 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
 
+    // The field "&Aceptar" wrote and the value it wrote there; none before.
+    struct Written {
+        int position;
+        QByteArray value;
+    };
+    const std::optional<Written> &written() const { return m_written; }
+
     RadioGroup *RadioGroup1;
     QLabel *Label1;
     CodeComboBox *CBox1;
@@ -41,4 +50,5 @@ protected:
 private:
     RecordTable &m_table;
     std::vector<int> m_lines;
+    std::optional<Written> m_written;
 };

@@ -184,6 +184,12 @@ QList<ObservationCell> TFrmObservaciones::fixAllCells() const
     return kind ? certainfixes::cellsOfKind(m_table, m_observations, *kind) : QList<ObservationCell>();
 }
 
+int TFrmObservaciones::fixAllField() const
+{
+    const std::optional<ObservationSummary::Key> group = currentGroup();
+    return group ? group->position : 0;
+}
+
 QString TFrmObservaciones::fixAllName() const
 {
     if (const std::optional<ObservationSummary::Key> group = currentGroup()) {

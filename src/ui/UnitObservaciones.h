@@ -47,6 +47,8 @@ public:
     // ("texto en UTF-8", "[64] Renta imp. fonasa · número con punto decimal").
     QList<ObservationCell> fixAllCells() const;
     QString fixAllName() const;
+    // The one field of those cells, under a row of the summary; 0 under "Todas".
+    int fixAllField() const;
 
     // Where the window stands: the summary's row and the list's current row, to open it again there.
     struct Place {

@@ -123,5 +123,6 @@ void TFrmReemplazar::BitBtn1Click()
     if (!ChTodos->isChecked())
         find = cp1252::fromUnicode(EdBuscar->text());
     m_changed = cellentry::replace(m_table, position(), chosenLines(), find, value);
+    m_replaced = Replaced{find, value, Lines(RadioGroup1->itemIndex())};
     accept();
 }

@@ -2,8 +2,10 @@
 
 #include "model/LineLayout.h"
 
+#include <QByteArray>
 #include <QDialog>
 
+#include <optional>
 #include <vector>
 
 class Observations;
@@ -34,6 +36,14 @@ public:
     // The field chosen, and how many lines the replacement changed.
     int position() const;
     int changed() const { return m_changed; }
+    // What it replaced (none: every value) and by what, as typed, and on which lines; none before
+    // "&Aceptar".
+    struct Replaced {
+        std::optional<QByteArray> found;
+        QByteArray value;
+        Lines lines;
+    };
+    const std::optional<Replaced> &replaced() const { return m_replaced; }
 
     void BitBtn1Click();
 
@@ -58,4 +68,5 @@ private:
     std::vector<int> m_shown;
     std::vector<int> m_selected;
     int m_changed = 0;
+    std::optional<Replaced> m_replaced;
 };

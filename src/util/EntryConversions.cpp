@@ -59,10 +59,10 @@ double countValue(QByteArrayView text)
     throw AppError(QStringLiteral("'%1' is not a valid floating point value").arg(cp1252::toUnicode(text)));
 }
 
-bool tooManyCargasSimples(QByteArrayView text)
+bool exceeds(QByteArrayView text, qint32 highest)
 {
     const std::optional<qint32> value = regional::strictInteger(text);
-    return value && *value > 13;
+    return value && *value > highest;
 }
 
 QDate storedDate(QByteArrayView stored)

@@ -22,9 +22,9 @@ QByteArray periodValue(const RPeriodo &period);
 // A text that is not a number raises AppError "'%s' is not a valid floating point value".
 double countValue(QByteArrayView text);
 
-// True when the text reads as an integer greater than 13, the most dependants a line may declare.
-// A text that is not an integer (empty, "A") passes.
-bool tooManyCargasSimples(QByteArrayView text);
+// True when the text reads as an integer greater than `highest` (the most dependants a line may
+// declare, say). A text that is not an integer (empty, "A") passes.
+bool exceeds(QByteArrayView text, qint32 highest);
 
 // A date as stored in a line, read in the regional short-date format (one- or two-digit day and
 // month, four-digit year). When that fails, a ten-character day-first date with any separator is

@@ -94,7 +94,8 @@ void TestCertainFixes::eachRule()
     Observations observations(table, codes);
     QVERIFY(observations.contains(0, position));
 
-    const std::optional<servicechecks::Fix> fix = servicechecks::fix(table, 0, position, codes);
+    const std::optional<servicechecks::Fix> fix =
+        servicechecks::fix(table, 0, position, codes, QDate::currentDate());
     const QString reason = observations.reason(0, position);
     if (written.isEmpty()) {
         QVERIFY(!fix);
@@ -108,7 +109,8 @@ void TestCertainFixes::eachRule()
 
     QCOMPARE(certainfixes::apply(table, observations, {{0, position}}), 1);
     QCOMPARE(cp1252::toUnicode(table.textAt(0, position)), written);
-    QVERIFY(servicechecks::check(table, 0, codes).isEmpty()); // the fixed value passes its check
+    QVERIFY(servicechecks::check(table, 0, codes, QDate::currentDate())
+                .isEmpty()); // the fixed value passes its check
 }
 
 void TestCertainFixes::allOfOneKind()

@@ -123,7 +123,8 @@ void TestObservationSummary::countsByFieldAndKind()
         const QList<ObservationCell> fixable = summary.cells(group.key, true);
         QCOMPARE(fixable.size(), group.fixable);
         for (const ObservationCell &cell : fixable)
-            QVERIFY(servicechecks::fix(table, cell.row, cell.position, observations.codeTables()));
+            QVERIFY(servicechecks::fix(table, cell.row, cell.position, observations.codeTables(),
+                                       observations.today()));
         QCOMPARE(summary.group(group.key), group);
     }
     QCOMPARE(counted, groups);

@@ -5,6 +5,13 @@
 
 #include <QTest>
 
+namespace {
+
+// The checks are given the date, so that the latest period, next year's, stays put.
+const QDate kToday(2026, 6, 15);
+
+} // namespace
+
 class TestServiceChecks : public QObject {
     Q_OBJECT
 
@@ -47,6 +54,9 @@ void TestServiceChecks::eachRule_data()
     row("period from december", "remu_desde", "122024", false);
     row("period from month 13", "remu_desde", "132024", true);
     row("period from 1979", "remu_desde", "011979", true);
+    row("period from next year", "remu_desde", "122027", false); // today is in 2026
+    row("period from the year after", "remu_desde", "012028", true);
+    row("period to none", "remu_hasta", "000000", false);
     row("period to after", "remu_hasta", "022024", false);
     row("period to before", "remu_hasta", "122023", true);
     row("regimen INP", "reg_previ", "INP", false);
@@ -107,10 +117,10 @@ void TestServiceChecks::eachRule()
     const CodeTables codes = testCodeTables();
     const int position = RecordTable::fieldIndex(field);
 
-    const servicechecks::CellSet cells = servicechecks::check(table, 0, codes);
+    const servicechecks::CellSet cells = servicechecks::check(table, 0, codes, kToday);
     QCOMPARE(cells.contains(position), observed);
     QCOMPARE(cells.count(), observed ? 1 : 0); // the rest of the line passes
-    QCOMPARE(servicechecks::reason(table, 0, position, codes).isEmpty(), !observed);
+    QCOMPARE(servicechecks::reason(table, 0, position, codes, kToday).isEmpty(), !observed);
 }
 
 void TestServiceChecks::reasons_data()
@@ -121,6 +131,9 @@ void TestServiceChecks::reasons_data()
 
     QTest::addRow("check character") << QByteArray("dv") << QByteArray("K")
                                      << QStringLiteral("El dígito verificador de 12345678 es 5, no K");
+    QTest::addRow("period after next year")
+        << QByteArray("remu_desde") << QByteArray("012028")
+        << QStringLiteral("Debe ser un periodo mmaaaa (mes 01 a 12, año 1980 a 2027), no «012028»");
     QTest::addRow("code") << QByteArray("tipo_pago") << QByteArray("05")
                           << QStringLiteral("«05» no es un código de la tabla TipoPago");
     QTest::addRow("negative amount")
@@ -150,7 +163,8 @@ void TestServiceChecks::reasons()
     RecordTable table;
     table.open();
     appendCheckedLine(table, {{field.constData(), value}});
-    QCOMPARE(servicechecks::reason(table, 0, RecordTable::fieldIndex(field), testCodeTables()), reason);
+    QCOMPARE(servicechecks::reason(table, 0, RecordTable::fieldIndex(field), testCodeTables(), kToday),
+             reason);
 }
 
 QTEST_GUILESS_MAIN(TestServiceChecks)

@@ -896,7 +896,7 @@ void TestDeclarationReader::textsLongerThanTheirField()
     const ReaderNote *note = table.readerNote(0);
     QCOMPARE(note && note->tooLongAt(position), !reason.isEmpty());
     QCOMPARE(table.tooLongCount(), reason.isEmpty() ? 0 : 1);
-    const QString given = servicechecks::reason(table, 0, position, CodeTables());
+    const QString given = servicechecks::reason(table, 0, position, CodeTables(), QDate::currentDate());
     QCOMPARE(given.contains(reason), true);
     if (!reason.isEmpty())
         QVERIFY(table.hasNoteOn(0, position));

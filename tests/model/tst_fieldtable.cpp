@@ -1,5 +1,6 @@
 #include "model/FieldCatalogue.h"
 #include "model/LineLayout.h"
+#include "model/ServiceRules.h"
 
 #include <QTest>
 
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void fieldsOfEachValue();
     void fieldsStandInNumberOrder();
     void separatedRuleFollowsTheKind();
+    void everyRuleNamesItsFields();
 };
 
 // For each value of a column, the fields that hold it, as the lists of the written format give them.
@@ -154,6 +156,23 @@ void TestFieldTable::separatedRuleFollowsTheKind()
                                                                       : ReadRule::T;
         QCOMPARE(field.line.readSeparated, expected);
     }
+}
+
+// A misspelt field or partner would leave a rule unchecked without a word.
+void TestFieldTable::everyRuleNamesItsFields()
+{
+    qsizetype indexed = 0;
+    for (int n = 1; n <= catalogue::kLineFieldCount; ++n) {
+        const servicerules::FieldRules &rules = servicerules::ofField(n);
+        indexed += qsizetype(rules.own.size() + rules.relations.size());
+        for (const servicerules::FieldRule &entry : rules.own)
+            QCOMPARE(catalogue::indexOf(entry.rule->field), n);
+        for (const servicerules::FieldRule &entry : rules.relations) {
+            QCOMPARE(catalogue::indexOf(entry.rule->field), n);
+            QVERIFY2(entry.partner > 0 && entry.partner != n, entry.rule->field);
+        }
+    }
+    QCOMPARE(indexed, qsizetype(servicerules::all().size()));
 }
 
 QTEST_GUILESS_MAIN(TestFieldTable)

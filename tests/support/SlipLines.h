@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/LineLayout.h"
+#include "model/ServiceRules.h"
 #include "util/TextUtils.h"
 
 #include <QByteArray>
@@ -201,8 +202,7 @@ inline linelayout::FieldTexts scrambledFrom38(int i)
     const linelayout::FieldTexts clean = t;
     for (int p = 38; p <= catalogue::kLineFieldCount; ++p) {
         const FieldDef &field = catalogue::field(p);
-        t[std::size_t(p - 1)] =
-            field.kind == FieldKind::Text && field.check.rule == CheckRule::None ? "" : "0";
+        t[std::size_t(p - 1)] = field.kind == FieldKind::Text && !servicerules::ofField(p).any() ? "" : "0";
     }
     const auto from = [&](const char *name) { return clean[std::size_t(catalogue::indexOf(name) - 1)]; };
     const auto put = [&](int position, QByteArray text) { t[std::size_t(position - 1)] = std::move(text); };

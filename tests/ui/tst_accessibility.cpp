@@ -221,8 +221,9 @@ void TstAccessibility::everyWindow_data()
     });
     QTest::addRow("code-table editor")
         << WindowMaker([](RecordTable &) { return std::make_unique<TFrmModCodTarvinel>("Nombre AFP", 2); });
-    QTest::addRow("code help") << WindowMaker(
-        [](RecordTable &) { return std::make_unique<TFrmAyudaParametros>(*codehelp::find("Nombre AFP")); });
+    QTest::addRow("code help") << WindowMaker([](RecordTable &) {
+        return std::make_unique<TFrmAyudaParametros>(*codehelp::find(CodeTable::NombreAfp));
+    });
     QTest::addRow("about box") << WindowMaker([](RecordTable &) { return std::make_unique<TFrmAcercade>(); });
     QTest::addRow("help window") << WindowMaker(
         [](RecordTable &) { return std::make_unique<HelpWindow>(QStringLiteral(SHIPPED_HELP_FILE)); });

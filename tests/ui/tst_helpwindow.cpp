@@ -3,6 +3,7 @@
 #include "model/LineLayout.h"
 #include "ui/CodeMenu.h"
 #include "ui/HelpWindow.h"
+#include "ui/ListingCommands.h"
 #include "ui/UnitDespTarvinel.h"
 #include "util/ProgramInfo.h"
 
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void missingFileIsNamed();
     void fieldReferenceMatchesTheFieldTable();
     void codeWidthsMatchTheMenu();
+    void keysNameTheListingCommands();
 };
 
 void TestHelpWindow::listingShowsTheContentsPage()
@@ -127,6 +129,25 @@ void TestHelpWindow::codeWidthsMatchTheMenu()
         const int width = codesections::width(codemenu::item(item).table);
         QVERIFY2(help.contains(QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(text).arg(width)),
                  qPrintable(QStringLiteral("data/AYUDA.HLP gives another code width for ") + text));
+    }
+}
+
+void TestHelpWindow::keysNameTheListingCommands()
+{
+    const QString keys = shippedHelp()
+                             .section(QStringLiteral("<a name=\"teclas\">"), 1)
+                             .section(QStringLiteral("</table>"), 0, 0);
+    QVERIFY(!keys.isEmpty());
+    for (const listingcommands::Command &command : listingcommands::table()) {
+        for (const QKeySequence &key : listingcommands::shortcuts(command.keys)) {
+            // As the clerk's keyboard names it, and not as part of a longer key ("F1" in "Mayús+F10").
+            const QString named = key.toString(QKeySequence::PortableText)
+                                      .replace(QStringLiteral("Shift"), QStringLiteral("Mayús"));
+            const QRegularExpression alone(
+                QStringLiteral("(?<![\\w+])%1(?![\\w+])").arg(QRegularExpression::escape(named)));
+            QVERIFY2(keys.contains(alone),
+                     qPrintable(QStringLiteral("data/AYUDA.HLP lists no key ") + named));
+        }
     }
 }
 

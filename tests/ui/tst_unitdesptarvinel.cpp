@@ -2,6 +2,7 @@
 #include "model/RecordTable.h"
 #include "platform/Platform.h"
 #include "ui/CodeMenu.h"
+#include "ui/ListingCommands.h"
 #include "ui/RecordGrid.h"
 #include "ui/RecordTableModel.h"
 #include "ui/UnitBuscar.h"
@@ -216,12 +217,12 @@ void TestUnitDespTarvinel::buttonBar()
         if (QWidget *w = panel->layout()->itemAt(i)->widget())
             order.append(w->objectName());
     }
-    QCOMPARE(order, QStringList({QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton3"),
-                                 QStringLiteral("SpeedButton5"), QStringLiteral("SpeedButton6"),
-                                 QStringLiteral("SpeedButton7"), QStringLiteral("SpeedButton2"),
-                                 QStringLiteral("SpeedButton9"), QStringLiteral("SpeedButton11"),
-                                 QStringLiteral("SpeedButton12"), QStringLiteral("SpeedButton8"),
-                                 QStringLiteral("SpeedButton10"), QStringLiteral("SpeedButton4")}));
+    QStringList tableOrder;
+    for (const listingcommands::Command &command : listingcommands::table()) {
+        if (command.button)
+            tableOrder.append(QLatin1String(command.button));
+    }
+    QCOMPARE(order, tableOrder);
 
     const QToolButton *button = l.button(name.toLatin1().constData());
     QVERIFY(button);
@@ -266,28 +267,21 @@ void TestUnitDespTarvinel::gridMenu()
     QStringList texts;
     for (const QAction *action : menu->actions())
         texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(texts, QStringList({QStringLiteral("Modificar"),
-                                 QStringLiteral("Eliminar"),
-                                 QStringLiteral("Agregar"),
-                                 QStringLiteral("-"),
-                                 QStringLiteral("Buscar"),
-                                 QStringLiteral("-"),
-                                 QStringLiteral("Deshacer"),
-                                 QStringLiteral("Rehacer"),
-                                 QStringLiteral("-"),
-                                 QStringLiteral("Copiar"),
-                                 QStringLiteral("Pegar"),
-                                 QStringLiteral("Reemplazar"),
-                                 QStringLiteral("-"),
-                                 QStringLiteral("Observaciones"),
-                                 QStringLiteral("Descartar observación"),
-                                 QStringLiteral("Realinear"),
-                                 QStringLiteral("-"),
-                                 QStringLiteral("Corregir"),
-                                 QStringLiteral("Corregir todas"),
-                                 QStringLiteral("-"),
-                                 QStringLiteral("Sólo líneas con observaciones"),
-                                 QStringLiteral("Sólo líneas con observaciones en este campo")}));
+    // The table's rows of the menu in order, a separator between two groups.
+    QStringList rows;
+    auto group = listingcommands::Group::None;
+    for (const listingcommands::Command &command : listingcommands::table()) {
+        if (command.group == listingcommands::Group::None)
+            continue;
+        if (!rows.isEmpty() && command.group != group)
+            rows.append(QStringLiteral("-"));
+        group = command.group;
+        rows.append(QString::fromUtf16(command.text));
+        // One action for the button and the menu item.
+        if (command.button)
+            QVERIFY(menu->actions().contains(l.button(command.button)->defaultAction()));
+    }
+    QCOMPARE(texts, rows);
     QCOMPARE(l.grid()->contextMenuPolicy(), Qt::CustomContextMenu);
 
     // "Eliminar" is the button's action.

@@ -11,8 +11,8 @@ class TestEntryConversions : public QObject {
 private Q_SLOTS:
     void countValue_data();
     void countValue();
-    void tooManyCargasSimples_data();
-    void tooManyCargasSimples();
+    void exceeds_data();
+    void exceeds();
     void storedDate_data();
     void storedDate();
     void period_data();
@@ -47,7 +47,7 @@ void TestEntryConversions::countValue()
     }
 }
 
-void TestEntryConversions::tooManyCargasSimples_data()
+void TestEntryConversions::exceeds_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("tooMany");
@@ -61,11 +61,11 @@ void TestEntryConversions::tooManyCargasSimples_data()
     QTest::addRow("negative") << QByteArray("-5") << false;
 }
 
-void TestEntryConversions::tooManyCargasSimples()
+void TestEntryConversions::exceeds()
 {
     QFETCH(QByteArray, text);
     QFETCH(bool, tooMany);
-    QCOMPARE(entryconversions::tooManyCargasSimples(text), tooMany);
+    QCOMPARE(entryconversions::exceeds(text, 13), tooMany);
 }
 
 void TestEntryConversions::storedDate_data()

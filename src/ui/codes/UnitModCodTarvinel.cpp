@@ -1,6 +1,7 @@
 #include "ui/codes/UnitModCodTarvinel.h"
 
 #include "codes/CodeHelpTexts.h"
+#include "codes/CodeSections.h"
 #include "platform/ActionGuard.h"
 #include "platform/Boxes.h"
 #include "platform/Confirmar.h"
@@ -191,7 +192,8 @@ void TFrmModCodTarvinel::BitBtn4Click()
 
 void TFrmModCodTarvinel::BitBtn5Click()
 {
-    const CodeHelpText *help = codehelp::find(m_section);
+    const CodeSection *section = codesections::find(m_section);
+    const CodeHelpText *help = section ? codehelp::find(section->table) : nullptr;
     if (!help)
         return;
     TFrmAyudaParametros window(*help, this);

@@ -17,9 +17,9 @@ constexpr Shape code(CodeTable table, bool wrapLabel = false)
     return {.table = table, .wrapLabel = wrapLabel};
 }
 
-constexpr Shape choice(const char16_t *caption, const char16_t *choices)
+constexpr Shape choice(const char16_t *caption, const char16_t *choices, int chosen = -1)
 {
-    return {.caption = caption, .choices = choices};
+    return {.caption = caption, .choices = choices, .chosen = chosen};
 }
 
 // "Datos Trabajador": the upper panel (0) and the lower one (1).
@@ -30,11 +30,11 @@ const Field kTrabajador[] = {
     {"EdApepat", u"Apellido Paterno", {0, 1, 0}, Text, "ape_pat", kName},
     {"EdApeMat", u"Apellido Materno", {0, 2, 0}, Text, "ape_mat", kName},
     {"EdNombres", u"Nombres", {0, 3, 0}, Text, "nombres", kName},
-    {"RGNacionalidad", nullptr, {}, Choice, "nacion", choice(u"Nacionalidad", u"Chilena|Extranjera")},
+    {"RGNacionalidad", nullptr, {}, Choice, "nacion", choice(u"Nacionalidad", u"Chilena|Extranjera", 0)},
     {"CBxTipoPago", u"Tipo de Pago", {1, 0, 0, 2}, Code, "tipo_pago", code(CodeTable::TipoPago)},
     {"EdPerDesde", nullptr, {}, Period, "remu_desde"},
     {"EdPerHasta", nullptr, {}, Period, "remu_hasta"},
-    {"RGpRegPrevi", nullptr, {}, Choice, "reg_previ", choice(u"Reg. Previsional", u"AFP|INP|SIP")},
+    {"RGpRegPrevi", nullptr, {}, Choice, "reg_previ", choice(u"Reg. Previsional", u"AFP|INP|SIP", 0)},
     {"CBxTTrabajador", u"Tipo Trabajador", {1, 2, 0}, Code, "tipo_trab", code(CodeTable::TipoTrabajador)},
     {"CuEdDiasTrab", u"Días Trab.", {1, 2, 1}, Amount, "dias_trab", kDaysInMonth},
     {"CBxTipoLinea", u"Tipo de Línea", {1, 3, 0, 2}, Code, "tipo_linea", code(CodeTable::TipoLinea)},
@@ -58,7 +58,7 @@ const Field kTrabajador[] = {
      {},
      Choice,
      "sub_trab_jov",
-     choice(u"Subsidio Trabajador Joven", u"Si|No")},
+     choice(u"Subsidio Trabajador Joven", u"Si|No", 1)},
 };
 
 // "Datos AFP - APVI - APVC": the AFP (0), APVI (1) and APVC (2) groups.

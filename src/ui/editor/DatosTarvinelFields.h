@@ -5,9 +5,9 @@
 #include <span>
 
 // What the record editor shows of each field, one table per tab, each listing every control of its
-// tab in tab order: its object name, its label, its cell, its kind and the field it shows. The tab
-// layout makes and places the controls of the tables, the plain bindings copy their fields by
-// kind, and the editor's own rules find the rest by name.
+// tab in tab order: its object name, its label, its cell, its kind and the field it shows. Each tab's
+// page makes and places the controls of its table, the plain bindings copy their fields by kind, and
+// the editor's own rules find the rest by name.
 namespace datosfields {
 
 enum class Kind {
@@ -48,6 +48,7 @@ struct Shape {
     bool wrapLabel = false;                // a long label on two lines
     const char16_t *caption = nullptr;     // choice: the caption of its frame
     const char16_t *choices = nullptr;     // choice: its items, "|" between them, one column each
+    int chosen = -1;                       // choice: the item chosen at start (-1: none)
 };
 
 struct Field {

@@ -35,11 +35,6 @@ QWidget *PageControl::widget(int index) const
     return m_stack->widget(index);
 }
 
-int PageControl::indexOf(const QWidget *page) const
-{
-    return m_stack->indexOf(page);
-}
-
 QString PageControl::tabText(int index) const
 {
     return index >= 0 && index < count() ? m_tabs[index].text : QString();
@@ -218,6 +213,40 @@ void PageControl::step(int delta)
         setCurrentIndex((m_current + delta + count()) % count());
 }
 
+QStyleOptionTab PageControl::tabOption(int index) const
+{
+    const QRect rect = tabRect(index);
+    QStyleOptionTab option;
+    option.initFrom(this);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    option.shape = QTabBar::RoundedNorth;
+    option.features |= QStyleOptionTab::HasFrame; // tabs on a pane, as in a QTabWidget
+    option.rect = rect;
+    option.text = m_tabs[index].text;
+    const bool first = rect.x() == 0;
+    const bool last =
+        rect.right() >= width() - 1
+        || std::none_of(m_geometry.tabs.cbegin(), m_geometry.tabs.cend(),
+                        [&](const QRect &other) { return other.y() == rect.y() && other.x() > rect.x(); });
+    option.position = first && last ? QStyleOptionTab::OnlyOneTab
+                      : first       ? QStyleOptionTab::Beginning
+                      : last        ? QStyleOptionTab::End
+                                    : QStyleOptionTab::Middle;
+    const QRect current = tabRect(m_current);
+    if (current.y() == rect.y() && index != m_current) {
+        if (current.right() + 1 == rect.x())
+            option.selectedPosition = QStyleOptionTab::PreviousIsSelected;
+        else if (rect.right() + 1 == current.x())
+            option.selectedPosition = QStyleOptionTab::NextIsSelected;
+    }
+    if (index == m_current) {
+        option.state |= QStyle::State_Selected;
+        if (hasFocus())
+            option.state |= QStyle::State_HasFocus;
+    }
+    return option;
+}
+
 void PageControl::paintEvent(QPaintEvent *)
 {
     tabGeometry();
@@ -245,41 +274,12 @@ void PageControl::paintEvent(QPaintEvent *)
         return a != m_current && b == m_current;
     });
     for (const int i : std::as_const(order)) {
-        const QRect rect = tabRect(i);
-        QStyleOptionTab option;
-        option.initFrom(this);
-        option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-        option.shape = QTabBar::RoundedNorth;
-        option.features |= QStyleOptionTab::HasFrame; // tabs on a pane, as in a QTabWidget
-        option.rect = rect;
-        option.text = m_tabs[i].text;
-        const bool first = rect.x() == 0;
-        const bool last =
-            rect.right() >= width() - 1
-            || std::none_of(m_geometry.tabs.cbegin(), m_geometry.tabs.cend(), [&](const QRect &other) {
-                   return other.y() == rect.y() && other.x() > rect.x();
-               });
-        option.position = first && last ? QStyleOptionTab::OnlyOneTab
-                          : first       ? QStyleOptionTab::Beginning
-                          : last        ? QStyleOptionTab::End
-                                        : QStyleOptionTab::Middle;
-        const QRect current = tabRect(m_current);
-        if (current.y() == rect.y() && i != m_current) {
-            if (current.right() + 1 == rect.x())
-                option.selectedPosition = QStyleOptionTab::PreviousIsSelected;
-            else if (rect.right() + 1 == current.x())
-                option.selectedPosition = QStyleOptionTab::NextIsSelected;
-        }
-        if (i == m_current) {
-            option.state |= QStyle::State_Selected;
-            if (hasFocus())
-                option.state |= QStyle::State_HasFocus;
-        }
+        const QStyleOptionTab option = tabOption(i);
         s->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, this);
         if (m_tabs[i].highlighted) {
             QColor tint = palette().color(QPalette::Highlight);
             tint.setAlpha(70);
-            painter.fillRect(rect.adjusted(3, 4, -3, -2), tint);
+            painter.fillRect(option.rect.adjusted(3, 4, -3, -2), tint);
         }
         s->drawControl(QStyle::CE_TabBarTabLabel, &option, &painter, this);
     }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QStackedWidget;
+class QStyleOptionTab;
 
 // A tabbed page control whose tabs wrap onto as many rows as its width needs (QTabWidget can only
 // scroll or elide). With more than one row each row is stretched to the full width, and the row of
@@ -23,13 +24,10 @@ public:
     int addPage(QWidget *page, const QString &text);
     int count() const { return int(m_tabs.size()); }
     QWidget *widget(int index) const;
-    int indexOf(const QWidget *page) const;
     QString tabText(int index) const;
 
     int currentIndex() const { return m_current; }
-    QWidget *currentWidget() const { return widget(m_current); }
     void setCurrentIndex(int index);
-    void setCurrentWidget(QWidget *page) { setCurrentIndex(indexOf(page)); }
 
     bool isTabHighlighted(int index) const;
     void setTabHighlighted(int index, bool on);
@@ -70,6 +68,8 @@ private:
     };
 
     QSize tabSize(int index) const;
+    // How the style draws tab `index` at its present place.
+    QStyleOptionTab tabOption(int index) const;
     int tabHeight() const;
     Geometry computeGeometry(int width) const;
     // The geometry at the present width; a hidden control gets no resize events to keep it fresh.

@@ -14,7 +14,6 @@ class ShownValues {
 public:
     // Takes the values of every data control under `form`.
     void take(const QWidget &form);
-    void clear() { m_values.clear(); }
     // Whether `control` shows another value than when taken; true for a control not taken.
     bool changed(const QWidget *control) const;
 

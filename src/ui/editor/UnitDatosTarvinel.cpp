@@ -4,11 +4,16 @@
 #include "codes/CodeLookup.h"
 #include "codes/CodeTableFile.h"
 #include "model/RecordTable.h"
+#include "model/ServiceRules.h"
 #include "platform/ActionGuard.h"
 #include "platform/Boxes.h"
 #include "ui/RecordTableModel.h"
+#include "ui/editor/AfpPage.h"
+#include "ui/editor/CcafPage.h"
 #include "ui/editor/DatosTarvinelFields.h"
 #include "ui/editor/PageControl.h"
+#include "ui/editor/TrabajadorPage.h"
+#include "ui/editor/VoluntarioPage.h"
 #include "ui/widgets/CodeComboBox.h"
 #include "ui/widgets/CurrencyEdit.h"
 #include "ui/widgets/DialogKit.h"
@@ -16,7 +21,7 @@
 #include "ui/widgets/PictureEdit.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/UpperCaseEdit.h"
-#include "ui/widgets/WindowFont.h"
+#include "ui/widgets/WindowPlacement.h"
 #include "util/AppError.h"
 #include "util/Cp1252.h"
 #include "util/ProgramInfo.h"
@@ -67,19 +72,16 @@ private:
 } // namespace
 
 TFrmDatosTarvinel::TFrmDatosTarvinel(RecordTable &table, bool ModoAgregar, QWidget *parent, QDate today)
-    : QDialog(parent), m_table(table), m_ModoAgregar(ModoAgregar), m_today(today)
+    : QDialog(parent, dialogkit::windowFlags()), m_table(table), m_ModoAgregar(ModoAgregar), m_today(today)
 {
-    setWindowTitle(QStringLiteral("Modificar Datos"));
-    setWindowFlags(dialogkit::windowFlags());
-    // Before any control is made: their widths are measured in it.
-    setFont(windowFont());
+    dialogkit::setUp(*this, "FrmDatosTarvinel", QStringLiteral("Modificar Datos"));
     m_ui.setupUi(this);
     m_bindings = datosbindings::plainBindings(m_ui);
 
     connect(m_ui.PageControl1, &PageControl::currentChanged, this,
-            [this] { guarded(this, [this] { PageControl1Change(); }); });
-    connect(m_ui.BitBtn1, &QPushButton::clicked, this, &TFrmDatosTarvinel::BitBtn1Click);
-    connect(m_ui.BitBtn2, &QPushButton::clicked, this, &TFrmDatosTarvinel::BitBtn2Click);
+            guardedAction(this, &TFrmDatosTarvinel::PageControl1Change));
+    connect(m_ui.BitBtn1, &QPushButton::clicked, this, guardedAction(this, &TFrmDatosTarvinel::BitBtn1Click));
+    connect(m_ui.BitBtn2, &QPushButton::clicked, this, guardedAction(this, &TFrmDatosTarvinel::BitBtn2Click));
 
     // The designed size, grown with the font's resolution and to whatever the controls need.
     const qreal scale = logicalDpiY() / 96.0;
@@ -100,15 +102,6 @@ void TFrmDatosTarvinel::FormCreate()
     for (const datosbindings::CodeBinding &code : datosbindings::codeBindings(m_ui))
         code.box->setEntries(entriesOf(code.box, code.table));
 
-    // The start states of the screen.
-    m_ui.RGpSexo->setItemIndex(-1);
-    m_ui.RGNacionalidad->setItemIndex(0);
-    m_ui.RGpRegPrevi->setItemIndex(0);
-    m_ui.RGSubsiTrabajador->setItemIndex(1);
-    m_ui.RGFormaPagoAPVI->setItemIndex(-1);
-    m_ui.RGFormaPAgoAPVC->setItemIndex(-1);
-    m_ui.RGpMonedaPlan->setItemIndex(-1);
-
     for (int i = 0; i < m_ui.PageControl1->count(); ++i)
         m_ui.PageControl1->setTabHighlighted(i, true);
     PageControl1Change();
@@ -117,6 +110,7 @@ void TFrmDatosTarvinel::FormCreate()
 void TFrmDatosTarvinel::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    centreOnMainWindow(*this);
     if (!m_shown && !event->spontaneous()) {
         m_shown = true;
         guarded(this, [this] { FormShow(); });
@@ -130,7 +124,7 @@ void TFrmDatosTarvinel::FormShow()
         loadDefaults();
     else
         loadFromLine();
-    m_ui.EdRut->setFocus(Qt::OtherFocusReason);
+    m_ui.trabajador->EdRut->setFocus(Qt::OtherFocusReason);
     if (m_observations && !m_ModoAgregar)
         markObservations();
 }
@@ -172,10 +166,10 @@ void TFrmDatosTarvinel::PageControl1Change()
 
 void TFrmDatosTarvinel::loadDefaults()
 {
-    m_ui.RGpSexo->setItemIndex(0);
+    m_ui.trabajador->RGpSexo->setItemIndex(0);
     codeBox("CBxTipoPago")->setCurrentIndex(0);
-    m_ui.EdPerDesde->setValue(toScreen(entryconversions::periodValue(m_period)));
-    m_ui.EdPerHasta->setValue(QString());
+    m_ui.trabajador->EdPerDesde->setValue(toScreen(entryconversions::periodValue(m_period)));
+    m_ui.trabajador->EdPerHasta->setValue(QString());
     codeBox("CBxTTrabajador")->setCurrentIndex(0);
     codeBox("CBxMovPersonal")->setCurrentIndex(0);
     codeBox("CBxTramoFam")->setCurrentIndex(3);
@@ -186,7 +180,7 @@ void TFrmDatosTarvinel::loadDefaults()
     codeBox("CBxCodCajaReg")->setCurrentIndex(0);
     codeBox("CBxCodCajaDesa")->setCurrentIndex(0);
     codeBox("CBxIsapre")->setCurrentIndex(5);
-    m_ui.RGpMonedaPlan->setItemIndex(0);
+    m_ui.voluntario->RGpMonedaPlan->setItemIndex(0);
     codeBox("CBxCodigoCcaf")->setCurrentIndex(5);
     codeBox("CBxMutual")->setCurrentIndex(3);
     codeBox("CBxApvi")->setCurrentIndex(0);
@@ -241,30 +235,30 @@ void TFrmDatosTarvinel::loadFromLine()
     for (const datosbindings::CodeBinding &code : datosbindings::codeBindings(m_ui))
         showCode(code.box, code.table, code.field);
 
-    m_ui.EdRut->setValue(text("rut"));
-    m_ui.PFRutAfiVol->setValue(text("rut_afi_volun"));
-    m_ui.EdRutPagSub->setValue(text("rut_pag_subs"));
-    m_ui.EdPerDesde->setValue(text("remu_desde"));
+    m_ui.trabajador->EdRut->setValue(text("rut"));
+    m_ui.voluntario->PFRutAfiVol->setValue(text("rut_afi_volun"));
+    m_ui.ccaf->EdRutPagSub->setValue(text("rut_pag_subs"));
+    m_ui.trabajador->EdPerDesde->setValue(text("remu_desde"));
     // A single blank is an open period: the box keeps its empty mask.
     if (field("remu_hasta").asText() != " ")
-        m_ui.EdPerHasta->setValue(text("remu_hasta"));
+        m_ui.trabajador->EdPerHasta->setValue(text("remu_hasta"));
     textBox("EdCargasSimples")->setStoredText(text("num_car_sim"));
     textBox("EdCargasMater")->setStoredText(text("num_car_mat"));
     textBox("EdCargasInva")->setStoredText(text("num_car_inv"));
 
-    m_ui.RGpSexo->setItemIndex(field("sexo").asText() == "F" ? 0 : 1);
-    m_ui.RGNacionalidad->setItemIndex(field("nacion").asText() == "1" ? 1 : 0);
+    m_ui.trabajador->RGpSexo->setItemIndex(field("sexo").asText() == "F" ? 0 : 1);
+    m_ui.trabajador->RGNacionalidad->setItemIndex(field("nacion").asText() == "1" ? 1 : 0);
     // The old public regime is written IPS by this program and INP by the service's own tables.
     m_storedRegimen = field("reg_previ").asText();
     const bool publico = m_storedRegimen == "IPS" || m_storedRegimen == "INP";
-    m_ui.RGpRegPrevi->setItemIndex(m_storedRegimen == "AFP" ? 0 : publico ? 1 : 2);
-    m_ui.RGSubsiTrabajador->setItemIndex(field("sub_trab_jov").asText() == "S" ? 0 : 1);
-    m_ui.RGFormaPagoAPVI->setItemIndex(field("forma_pago_apvi").asText() == "2" ? 1 : 0);
-    m_ui.RGFormaPAgoAPVC->setItemIndex(field("forma_pago_apvc").asText() == "2" ? 1 : 0);
+    m_ui.trabajador->RGpRegPrevi->setItemIndex(m_storedRegimen == "AFP" ? 0 : publico ? 1 : 2);
+    m_ui.trabajador->RGSubsiTrabajador->setItemIndex(field("sub_trab_jov").asText() == "S" ? 0 : 1);
+    m_ui.afp->RGFormaPagoAPVI->setItemIndex(field("forma_pago_apvi").asText() == "2" ? 1 : 0);
+    m_ui.afp->RGFormaPAgoAPVC->setItemIndex(field("forma_pago_apvc").asText() == "2" ? 1 : 0);
     try {
-        m_ui.RGpMonedaPlan->setItemIndex(field("moneda_plan").asNumber() == 1 ? 0 : 1);
+        m_ui.voluntario->RGpMonedaPlan->setItemIndex(field("moneda_plan").asNumber() == 1 ? 0 : 1);
     } catch (const AppError &) {
-        m_ui.RGpMonedaPlan->setItemIndex(-1);
+        m_ui.voluntario->RGpMonedaPlan->setItemIndex(-1);
     }
 
     // A fraction of a UF must show; a negative one too, so any fraction counts.
@@ -284,11 +278,11 @@ bool TFrmDatosTarvinel::checkEntries()
         refuse(Stop{DatosTarvinelUi::TabTrabajador, message, focus});
         return false;
     };
-    if (m_ui.EdRut->value().isEmpty())
-        return fail(QStringLiteral("Debe ingresar el rut del empleado"), m_ui.EdRut);
+    if (m_ui.trabajador->EdRut->value().isEmpty())
+        return fail(QStringLiteral("Debe ingresar el rut del empleado"), m_ui.trabajador->EdRut);
     if (textBox("EdDV")->text().isEmpty())
         return fail(QStringLiteral("Debe ingresar el digito verificador del Rut"), textBox("EdDV"));
-    if (!ValidaRut(bytes(m_ui.EdRut->value() + textBox("EdDV")->text())))
+    if (!ValidaRut(bytes(m_ui.trabajador->EdRut->value() + textBox("EdDV")->text())))
         return fail(QStringLiteral("El Digito verificador no corresponde al Rut"), textBox("EdDV"));
     if (textBox("EdApepat")->text().isEmpty())
         return fail(QStringLiteral("Ingrese el apellido paterno"), textBox("EdApepat"));
@@ -296,8 +290,9 @@ bool TFrmDatosTarvinel::checkEntries()
         return fail(QStringLiteral("Ingrese el apellido materno"), textBox("EdApeMat"));
     if (textBox("EdNombres")->text().isEmpty())
         return fail(QStringLiteral("Ingrese el nombre del empleado"), textBox("EdNombres"));
-    if (entryconversions::tooManyCargasSimples(bytes(textBox("EdCargasSimples")->text())))
-        return fail(QStringLiteral("El número de cargas simples no puede ser mayor a 13"),
+    const auto mostDependants = qint32(servicerules::highest("num_car_sim", RuleKind::Count));
+    if (entryconversions::exceeds(bytes(textBox("EdCargasSimples")->text()), mostDependants))
+        return fail(QStringLiteral("El número de cargas simples no puede ser mayor a %1").arg(mostDependants),
                     textBox("EdCargasSimples"));
     return true;
 }
@@ -350,18 +345,19 @@ std::optional<TFrmDatosTarvinel::Stop> TFrmDatosTarvinel::copyToLine()
     }
 
     // The rest in the order of their rules, so that the first stop met is the one shown.
-    setText(m_ui.EdRut, "rut", bytes(m_ui.EdRut->value()));
-    setText(m_ui.RGpSexo, "sexo", choice(m_ui.RGpSexo, 0, "F", "M"));
-    setText(m_ui.RGNacionalidad, "nacion", choice(m_ui.RGNacionalidad, 1, "1", "0"));
+    setText(m_ui.trabajador->EdRut, "rut", bytes(m_ui.trabajador->EdRut->value()));
+    setText(m_ui.trabajador->RGpSexo, "sexo", choice(m_ui.trabajador->RGpSexo, 0, "F", "M"));
+    setText(m_ui.trabajador->RGNacionalidad, "nacion", choice(m_ui.trabajador->RGNacionalidad, 1, "1", "0"));
     if (!setCode("tipo_pago", codeBox("CBxTipoPago"), CodeTable::TipoPago))
         return onTrabajador(u"El Tipo de Pago está vacio", codeBox("CBxTipoPago"));
-    setText(m_ui.EdPerDesde, "remu_desde", period(m_ui.EdPerDesde));
-    setText(m_ui.EdPerHasta, "remu_hasta",
-            m_ui.EdPerHasta->value() == PictureEdit::emptyMonthYear() ? QByteArray("000000")
-                                                                      : period(m_ui.EdPerHasta));
-    const int regimen = m_ui.RGpRegPrevi->itemIndex();
+    setText(m_ui.trabajador->EdPerDesde, "remu_desde", period(m_ui.trabajador->EdPerDesde));
+    setText(m_ui.trabajador->EdPerHasta, "remu_hasta",
+            m_ui.trabajador->EdPerHasta->value() == PictureEdit::emptyMonthYear()
+                ? QByteArray("000000")
+                : period(m_ui.trabajador->EdPerHasta));
+    const int regimen = m_ui.trabajador->RGpRegPrevi->itemIndex();
     const QByteArray publico = m_storedRegimen == "INP" ? m_storedRegimen : QByteArray("IPS");
-    setText(m_ui.RGpRegPrevi, "reg_previ",
+    setText(m_ui.trabajador->RGpRegPrevi, "reg_previ",
             regimen == 0   ? QByteArray("AFP")
             : regimen == 1 ? publico
                            : QByteArray("SIP"));
@@ -375,17 +371,18 @@ std::optional<TFrmDatosTarvinel::Stop> TFrmDatosTarvinel::copyToLine()
     count("EdCargasSimples", "num_car_sim");
     count("EdCargasMater", "num_car_mat");
     count("EdCargasInva", "num_car_inv");
-    setText(m_ui.RGSubsiTrabajador, "sub_trab_jov", choice(m_ui.RGSubsiTrabajador, 0, "S", "N"));
+    setText(m_ui.trabajador->RGSubsiTrabajador, "sub_trab_jov",
+            choice(m_ui.trabajador->RGSubsiTrabajador, 0, "S", "N"));
     if (!setCode("nom_AFP", codeBox("CBxAfp"), CodeTable::NombreAfp))
         return montoEnBlanco;
 
     const int apvWidth = codesections::width(CodeTable::Apv);
     setText(codeBox("CBxApvi"), "inst_apvi", codeBox("CBxApvi")->currentBytes().left(apvWidth));
-    setText(m_ui.RGFormaPagoAPVI, "forma_pago_apvi", choice(m_ui.RGFormaPagoAPVI, 0, "1", "2"));
+    setText(m_ui.afp->RGFormaPagoAPVI, "forma_pago_apvi", choice(m_ui.afp->RGFormaPagoAPVI, 0, "1", "2"));
     setText(codeBox("CBxAPVC"), "inst_apvc", codeBox("CBxAPVC")->currentBytes().left(apvWidth));
-    setText(m_ui.RGFormaPAgoAPVC, "forma_pago_apvc", choice(m_ui.RGFormaPAgoAPVC, 0, "1", "2"));
+    setText(m_ui.afp->RGFormaPAgoAPVC, "forma_pago_apvc", choice(m_ui.afp->RGFormaPAgoAPVC, 0, "1", "2"));
 
-    setText(m_ui.PFRutAfiVol, "rut_afi_volun", bytes(m_ui.PFRutAfiVol->value()));
+    setText(m_ui.voluntario->PFRutAfiVol, "rut_afi_volun", bytes(m_ui.voluntario->PFRutAfiVol->value()));
     // Without a code the stored one stays.
     setCode("cod_mov_per_volun", codeBox("CBxMovVolun"), CodeTable::MovimientoVoluntario);
     setText(codeBox("CBxAfpVolun"), "cod_afp_volun",
@@ -394,13 +391,13 @@ std::optional<TFrmDatosTarvinel::Stop> TFrmDatosTarvinel::copyToLine()
         || !setCode("cod_ex_caja_des", codeBox("CBxCodCajaDesa"), CodeTable::CodigoCaja)
         || !setCode("cod_inst_salud", codeBox("CBxIsapre"), CodeTable::Isapres))
         return montoEnBlanco;
-    if (m_shownValues.changed(m_ui.RGpMonedaPlan))
-        field("moneda_plan").setInteger(m_ui.RGpMonedaPlan->itemIndex() == 0 ? 1 : 2);
+    if (m_shownValues.changed(m_ui.voluntario->RGpMonedaPlan))
+        field("moneda_plan").setInteger(m_ui.voluntario->RGpMonedaPlan->itemIndex() == 0 ? 1 : 2);
     if (!setCode("cod_CCAF", codeBox("CBxCodigoCcaf"), CodeTable::Ccaf)
         || !setCode("cod_mutual", codeBox("CBxMutual"), CodeTable::Mutual))
         return montoEnBlanco;
-    setText(m_ui.EdRutPagSub, "rut_pag_subs",
-            m_ui.EdRutPagSub->isEmpty() ? QByteArray("0") : bytes(m_ui.EdRutPagSub->value()));
+    setText(m_ui.ccaf->EdRutPagSub, "rut_pag_subs",
+            m_ui.ccaf->EdRutPagSub->isEmpty() ? QByteArray("0") : bytes(m_ui.ccaf->EdRutPagSub->value()));
     return std::nullopt;
 }
 
@@ -432,13 +429,11 @@ bool TFrmDatosTarvinel::save()
 
 void TFrmDatosTarvinel::BitBtn1Click()
 {
-    bool saved = false;
-    guarded(this, [this, &saved] { saved = save(); });
-    if (saved)
+    if (save())
         accept();
 }
 
 void TFrmDatosTarvinel::BitBtn2Click()
 {
-    guarded(this, [this] { reject(); });
+    reject();
 }

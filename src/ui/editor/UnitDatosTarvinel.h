@@ -50,6 +50,8 @@ public:
     // control for leaves the first tab).
     void showObservations(const Observations &observations, int position);
 
+    // "&Aceptar" and "&Cancelar". Their buttons reach them through the error boundary; called
+    // directly, they let an AppError go.
     void BitBtn1Click();
     void BitBtn2Click();
 

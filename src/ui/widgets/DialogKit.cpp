@@ -2,6 +2,7 @@
 
 #include "ui/widgets/WindowFont.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace dialogkit {
@@ -29,6 +30,16 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, c
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, QStyle::StandardPixmap glyph)
 {
     return button(parent, name, caption, parent->style()->standardIcon(glyph));
+}
+
+QHBoxLayout *buttonRow(const QList<QPushButton *> &buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton *button : buttons)
+        row->addWidget(button);
+    row->addStretch(1);
+    return row;
 }
 
 } // namespace dialogkit

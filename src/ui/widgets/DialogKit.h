@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QStyle>
 
+class QHBoxLayout;
 class QPushButton;
 class QString;
 class QWidget;
@@ -24,5 +26,7 @@ void setUp(QWidget &window, const char *name, const QString &caption);
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QIcon &glyph = QIcon());
 // The same with one of the style's standard pictures.
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, QStyle::StandardPixmap glyph);
+// The row of buttons at a dialog's foot: `buttons` side by side, in the middle of the row.
+QHBoxLayout *buttonRow(const QList<QPushButton *> &buttons);
 
 } // namespace dialogkit

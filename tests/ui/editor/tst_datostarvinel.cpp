@@ -80,6 +80,12 @@ struct TableState {
     }
 };
 
+// "&Aceptar" (BitBtn1) or "&Cancelar" (BitBtn2) clicked as the clerk clicks it.
+void press(const TFrmDatosTarvinel &editor, const char *button)
+{
+    QTest::mouseClick(control<QPushButton>(editor, button), Qt::LeftButton);
+}
+
 bool focusIsOn(const QWidget *window, const QWidget *control)
 {
     const QWidget *focus = window->focusWidget();
@@ -596,7 +602,7 @@ void TestDatosTarvinel::checks()
             static_cast<QLineEdit *>(w)->setText(value);
     }
     control<PageControl>(*editor, "PageControl1")->setCurrentIndex(DatosTarvinelUi::TabCcaf);
-    editor->BitBtn1Click();
+    press(*editor, "BitBtn1");
 
     if (message.isEmpty()) {
         QVERIFY(m_platform->messages.isEmpty());
@@ -645,7 +651,7 @@ void TestDatosTarvinel::cargasSimples()
     const auto editor = open(false);
     control<UpperCaseEdit>(*editor, "EdCargasSimples")->clear();
     QTest::keyClicks(control<UpperCaseEdit>(*editor, "EdCargasSimples"), typed);
-    editor->BitBtn1Click();
+    press(*editor, "BitBtn1");
     QCOMPARE(m_platform->lastMessage(), message);
     QCOMPARE(m_table.textAt(0, RecordTable::fieldIndex("num_car_sim")), stored);
     QCOMPARE(m_table.isPending(), false);
@@ -699,7 +705,7 @@ void TestDatosTarvinel::typedCodes()
     QVERIFY(combo);
     // What the user types is read from the box's text, not from its list.
     combo->setEditText(text);
-    editor->BitBtn1Click();
+    press(*editor, "BitBtn1");
     QCOMPARE(m_platform->lastMessage(), message);
     QCOMPARE(m_table.textAt(0, RecordTable::fieldIndex(field)), stored);
 }
@@ -731,7 +737,7 @@ void TestDatosTarvinel::periods()
     const auto editor = open(false);
     control<PictureEdit>(*editor, "EdPerDesde")->setValue(desde);
     control<PictureEdit>(*editor, "EdPerHasta")->setValue(hasta);
-    editor->BitBtn1Click();
+    press(*editor, "BitBtn1");
     QCOMPARE(m_platform->lastMessage(), QString());
     QCOMPARE(m_table.textAt(0, RecordTable::fieldIndex("remu_desde")), storedDesde);
     QCOMPARE(m_table.textAt(0, RecordTable::fieldIndex("remu_hasta")), storedHasta);
@@ -743,7 +749,7 @@ void TestDatosTarvinel::emptyDateKeepsStored()
     const auto editor = open(false);
     control<DateEdit>(*editor, "DEdMovDesde")->setDate(QDate());
     control<DateEdit>(*editor, "DEdMovHasta")->setDate(QDate(2024, 12, 31));
-    editor->BitBtn1Click();
+    press(*editor, "BitBtn1");
     QCOMPARE(m_platform->lastMessage(), QString());
     // A date cannot be erased here, and one that could not be read stays as it was.
     QCOMPARE(m_table.textAt(0, RecordTable::fieldIndex("Fecha_Desde")), QByteArray("01-04-2024"));
@@ -755,7 +761,7 @@ void TestDatosTarvinel::addModeStoresDefaults()
 {
     const auto editor = open(true, QDate(2024, 12, 2));
     fillRequired(*editor);
-    editor->BitBtn1Click();
+    press(*editor, "BitBtn1");
     QCOMPARE(m_platform->lastMessage(), QString());
     QCOMPARE(editor->result(), int(QDialog::Accepted));
     QCOMPARE(m_table.rowCount(), 1);
@@ -799,7 +805,7 @@ void TestDatosTarvinel::addInsertsInFrontOfCurrent()
     const auto editor = open(true);
     fillRequired(*editor);
     control<UpperCaseEdit>(*editor, "EdApepat")->setText(QStringLiteral("NUEVO"));
-    editor->BitBtn1Click();
+    press(*editor, "BitBtn1");
     QCOMPARE(m_table.rowCount(), 3);
     QCOMPARE(m_table.currentRow(), 1);
     const int apePat = RecordTable::fieldIndex("ape_pat");
@@ -817,7 +823,7 @@ void TestDatosTarvinel::modifyKeepsAnUntouchedLine()
     m_table.moveTo(0);
     const TableState before = TableState::of(m_table);
     const auto editor = open(false);
-    editor->BitBtn1Click();
+    press(*editor, "BitBtn1");
     QCOMPARE(m_platform->lastMessage(), QString());
     QCOMPARE(editor->result(), int(QDialog::Accepted));
     const TableState after = TableState::of(m_table);
@@ -846,7 +852,7 @@ void TestDatosTarvinel::modifyStoresChangedControls()
     control<PictureEdit>(*editor, "PFRutAfiVol")->setValue(QStringLiteral("11"));
     control<UpperCaseEdit>(*editor, "EdCentroCosto")->setText(QStringLiteral("nuevo"));
     control<DateEdit>(*editor, "DEdDesdeVolun")->setDate(QDate(2023, 3, 9));
-    editor->BitBtn1Click();
+    press(*editor, "BitBtn1");
     QCOMPARE(m_platform->lastMessage(), QString());
     const auto stored = [this](const char *name) { return m_table.textAt(0, RecordTable::fieldIndex(name)); };
     QCOMPARE(stored("sexo"), QByteArray("M"));
@@ -886,7 +892,7 @@ void TestDatosTarvinel::voluntaryMovement()
     appendLine(m_table, changed(kFullLine, {{"cod_mov_per_volun", stored}}), 1);
     const auto editor = open(false);
     QCOMPARE(control<CodeComboBox>(*editor, "CBxMovVolun")->currentText(), shown);
-    editor->BitBtn1Click();
+    press(*editor, "BitBtn1");
     QCOMPARE(m_platform->lastMessage(), QString());
     QCOMPARE(m_table.textAt(0, RecordTable::fieldIndex("cod_mov_per_volun")), saved);
 }
@@ -968,12 +974,12 @@ void TestDatosTarvinel::stopsLeaveTableUnchanged()
     };
     set(bad);
     control<PageControl>(*editor, "PageControl1")->setCurrentIndex(DatosTarvinelUi::TabCcaf);
-    QWidget *focusBefore = control<UpperCaseEdit>(*editor, "EdCentroCosto");
-    focusBefore->setFocus();
+    // A stop without a control of its own leaves the focus on the button the clerk clicked.
+    QWidget *focusBefore = control<QPushButton>(*editor, "BitBtn1");
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         m_platform->messages.clear();
-        editor->BitBtn1Click();
+        press(*editor, "BitBtn1");
         QCOMPARE(m_platform->messages.size(), 1);
         QCOMPARE(m_platform->lastMessage(), message);
         QVERIFY(editor->isVisible());
@@ -991,7 +997,7 @@ void TestDatosTarvinel::stopsLeaveTableUnchanged()
     // Corrected, the whole save runs again and stores one complete line.
     set(good);
     m_platform->messages.clear();
-    editor->BitBtn1Click();
+    press(*editor, "BitBtn1");
     QCOMPARE(m_platform->lastMessage(), QString());
     QCOMPARE(editor->result(), int(QDialog::Accepted));
     QCOMPARE(m_table.rowCount(), before.rows + (addMode ? 1 : 0));
@@ -1010,8 +1016,8 @@ void TestDatosTarvinel::cancelLeavesTable()
     const auto editor = open(false);
     control<UpperCaseEdit>(*editor, "EdApepat")->setText(QStringLiteral("OTRO"));
     control<CodeComboBox>(*editor, "CBxTipoPago")->setEditText(QString());
-    editor->BitBtn1Click(); // refused
-    editor->BitBtn2Click();
+    press(*editor, "BitBtn1"); // refused
+    press(*editor, "BitBtn2");
     QCOMPARE(editor->result(), int(QDialog::Rejected));
     QVERIFY(!editor->isVisible());
     const TableState after = TableState::of(m_table);
@@ -1030,7 +1036,7 @@ void TestDatosTarvinel::throughThePlatform()
         auto &form = static_cast<TFrmDatosTarvinel &>(dialog);
         QCOMPARE(control<UpperCaseEdit>(form, "EdApepat")->text(), QStringLiteral("PEREZ"));
         control<UpperCaseEdit>(form, "EdApepat")->setText(QStringLiteral("gonzalez"));
-        control<QPushButton>(form, "BitBtn1")->click();
+        press(form, "BitBtn1");
     });
     QCOMPARE(platform::current().showModal(editor), int(QDialog::Accepted));
     QCOMPARE(m_table.textAt(0, RecordTable::fieldIndex("ape_pat")), QByteArray("GONZALEZ"));
@@ -1198,7 +1204,7 @@ void TestDatosTarvinel::officialCodesKeptUnchanged()
     const auto *combo = editor->findChild<CodeComboBox *>(box);
     QVERIFY(combo);
     QCOMPARE(combo->currentText(), shown);
-    editor->BitBtn1Click();
+    press(*editor, "BitBtn1");
     QCOMPARE(m_platform->lastMessage(), QString());
     QCOMPARE(editor->result(), int(QDialog::Accepted));
     QCOMPARE(TableState::of(m_table).cells, before.cells);
@@ -1227,7 +1233,7 @@ void TestDatosTarvinel::regimes()
     appendLine(m_table, changed(kFullLine, {{"reg_previ", stored}}), 1);
     const auto editor = open(false);
     QCOMPARE(control<RadioGroup>(*editor, "RGpRegPrevi")->itemIndex(), choice);
-    editor->BitBtn1Click();
+    press(*editor, "BitBtn1");
     QCOMPARE(editor->result(), int(QDialog::Accepted));
     QCOMPARE(m_table.fieldByName("reg_previ").asText(), saved);
 }
@@ -1260,7 +1266,7 @@ void TestDatosTarvinel::storedTextKeepsItsCase()
         auto *edit = editor->findChild<UpperCaseEdit *>(box);
         QVERIFY(edit);
         QCOMPARE(edit->text(), cp1252::toUnicode(stored));
-        editor->BitBtn1Click();
+        press(*editor, "BitBtn1");
         QCOMPARE(editor->result(), int(QDialog::Accepted));
     }
     QCOMPARE(m_table.fieldByName(field).asText(), stored);

@@ -1,6 +1,6 @@
-#include "ui/editor/DatosTarvinelUi.h"
+#include "ui/editor/TrabajadorPage.h"
 
-#include "ui/widgets/FormFields.h"
+#include "ui/editor/DatosTarvinelUi.h"
 #include "ui/widgets/FormGrid.h"
 #include "ui/widgets/PictureEdit.h"
 #include "ui/widgets/RadioGroup.h"
@@ -12,38 +12,30 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-// The tab "Datos Trabajador".
-
-using namespace formfields;
 using namespace formgrid;
 
-QWidget *DatosTarvinelUi::buildTrabajador(QWidget *parent)
+TrabajadorPage::TrabajadorPage(QWidget *parent)
+    : EditorPage(DatosTarvinelUi::TabTrabajador, parent), EdRut(control<PictureEdit>("EdRut")),
+      RGpSexo(control<RadioGroup>("RGpSexo")), RGNacionalidad(control<RadioGroup>("RGNacionalidad")),
+      EdPerDesde(control<PictureEdit>("EdPerDesde")), EdPerHasta(control<PictureEdit>("EdPerHasta")),
+      RGpRegPrevi(control<RadioGroup>("RGpRegPrevi")),
+      RGSubsiTrabajador(control<RadioGroup>("RGSubsiTrabajador"))
 {
-    auto *page = new QWidget(parent);
-    auto *column = pageColumn(page);
+    auto *column = pageColumn(this);
 
-    makeFields(page, TabTrabajador);
-    EdRut = control<PictureEdit>("EdRut");
-    RGpSexo = control<RadioGroup>("RGpSexo");
-    RGNacionalidad = control<RadioGroup>("RGNacionalidad");
-    EdPerDesde = control<PictureEdit>("EdPerDesde");
-    EdPerHasta = control<PictureEdit>("EdPerHasta");
-    RGpRegPrevi = control<RadioGroup>("RGpRegPrevi");
-    RGSubsiTrabajador = control<RadioGroup>("RGSubsiTrabajador");
-
-    auto *upper = panel(page);
+    auto *upper = panel(this);
     Pairs top(upper);
     top.pair(0, 0, QStringLiteral("RUT"), EdRut,
              twoFields(EdRut, QStringLiteral("DV"), control<UpperCaseEdit>("EdDV")));
-    placeFields(top, TabTrabajador, 0);
+    placeFields(top, 0);
     top.whole(0, 1, RGpSexo, 1, 2);
     top.whole(2, 1, RGNacionalidad, 1, 2);
     top.grid()->setColumnStretch(1, 1);
     column->addWidget(upper);
 
-    auto *lower = panel(page);
+    auto *lower = panel(this);
     Pairs low(lower);
-    placeFields(low, TabTrabajador, 1);
+    placeFields(low, 1);
     low.whole(0, 2, RGpRegPrevi, 1, 2);
     auto *periodo = new QHBoxLayout;
     periodo->setSpacing(kSpacing);
@@ -54,5 +46,4 @@ QWidget *DatosTarvinelUi::buildTrabajador(QWidget *parent)
     low.grid()->setColumnStretch(1, 1);
     column->addWidget(lower);
     column->addStretch(1);
-    return page;
 }
