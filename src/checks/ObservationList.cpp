@@ -1,8 +1,8 @@
 #include "checks/ObservationList.h"
 
-#include "io/SavedFile.h"
 #include "model/RecordTable.h"
 #include "util/Cp1252.h"
+#include "util/SavedFile.h"
 
 namespace observationlist {
 

@@ -1,6 +1,7 @@
 #include "checks/Observations.h"
 
 #include "model/RecordTable.h"
+#include "util/RowParts.h"
 
 #include <algorithm>
 #include <vector>
@@ -136,9 +137,9 @@ void Observations::checkRows(int begin, int end) const
 {
     for (int row = begin; row < end; ++row)
         setCells(row, CellSet()); // a line asked for on the way was checked then
-    m_runner.run((end - begin + kPartRows - 1) / kPartRows, [this, begin, end](int part) {
-        const int first = begin + part * kPartRows;
-        for (int row = first; row < std::min(end, first + kPartRows); ++row)
+    std::vector<rowparts::Range> parts = rowparts::split(begin, end, kPartRows);
+    rowparts::map(parts, [this](const rowparts::Range &rows) {
+        for (int row = rows.begin; row < rows.end; ++row)
             m_cells[std::size_t(row)] = servicechecks::check(m_table, row, m_codes, m_today);
     });
     for (int row = begin; row < end; ++row) {

@@ -2,7 +2,6 @@
 
 #include "checks/CodeTables.h"
 #include "checks/ServiceChecks.h"
-#include "util/PartRunner.h"
 
 #include <QDate>
 #include <QList>
@@ -108,6 +107,5 @@ private:
     mutable int m_lineCount = 0;
     mutable int m_pending = 0; // the first row that may wait to be checked
     QTimer m_steps;
-    mutable PartRunner m_runner;
     quint64 m_seenRevision = 0; // the table's value revision at the last check
 };

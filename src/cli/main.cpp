@@ -8,11 +8,11 @@
 #include "cli/FileCheck.h"
 #include "cli/OutputEncoding.h"
 #include "cli/RecipeRun.h"
-#include "io/SavedFile.h"
 #include "platform/system/StandardStreams.h"
 #include "platform/system/TerminalEncoding.h"
 #include "util/AppError.h"
 #include "util/ProgramInfo.h"
+#include "util/SavedFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

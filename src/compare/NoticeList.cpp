@@ -1,9 +1,9 @@
 #include "compare/NoticeList.h"
 
-#include "io/SavedFile.h"
 #include "model/FieldCatalogue.h"
 #include "model/RecordTable.h"
 #include "util/Cp1252.h"
+#include "util/SavedFile.h"
 
 namespace noticelist {
 

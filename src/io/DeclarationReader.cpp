@@ -6,13 +6,16 @@
 #include "util/AppError.h"
 #include "util/Cp1252.h"
 #include "util/IoErrorMessage.h"
-#include "util/PartRunner.h"
 #include "util/Regional.h"
+#include "util/RowParts.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
+#include <QThreadPool>
+#include <QtConcurrentMap>
 
 #include <algorithm>
 #include <array>
@@ -352,26 +355,24 @@ private:
 };
 
 // Stores the lines of a batch as new rows at the end of a table, in parts of `partLines` lines that
-// the runner's helpers and the reader's own thread take as they are free, with the rows, numbers
-// and notes one pass gives them. The helpers start at once; the reader reads the next batch
-// meanwhile and finish()es this one before it stores that.
+// QtConcurrent's threads take as they are free, with the rows, numbers and notes one pass gives
+// them. The parts start at once; the reader reads the next batch meanwhile and finish()es this one
+// before it stores that.
 class BatchStore {
 public:
     BatchStore(const LineBatch &batch, qint32 first, linelayout::Layout layout, const FileHabits &habits,
-               RecordTable &table, int partLines, PartRunner &runner)
+               RecordTable &table, int partLines)
         : m_batch(batch), m_first(first), m_layout(layout), m_habits(habits), m_table(table),
-          m_partLines(partLines), m_runner(runner), m_rows(table.appendBlankRows(batch.size())),
-          m_firstRow(table.rowCount() - batch.size()),
-          m_parts(std::size_t((batch.size() + partLines - 1) / partLines)), m_stopped(batch.size())
+          m_rows(table.appendBlankRows(batch.size())), m_firstRow(table.rowCount() - batch.size()),
+          m_stopped(batch.size())
     {
-        m_runner.start(int(m_parts.size()), [this](int part) { store(part); });
+        for (const rowparts::Range &lines : rowparts::split(0, batch.size(), partLines))
+            m_parts.emplace_back().lines = lines;
+        m_stored = QtConcurrent::map(m_parts, [this](Part &part) { store(part); });
     }
-    // A read that failed meanwhile still waits for the helpers before the batch goes.
-    ~BatchStore()
-    {
-        if (!m_finished)
-            m_runner.settle();
-    }
+    // A read that failed meanwhile still waits for the parts before the batch goes; store() throws
+    // nothing, so neither does the wait.
+    ~BatchStore() { m_stored.waitForFinished(); }
     BatchStore(const BatchStore &) = delete;
     BatchStore &operator=(const BatchStore &) = delete;
 
@@ -379,8 +380,7 @@ public:
     // the rows after it go, and it is stored again as one pass stores it, which raises its error.
     void finish()
     {
-        m_finished = true;
-        m_runner.finish();
+        m_stored.waitForFinished();
         const int count = m_batch.size();
         for (Part &part : m_parts) {
             for (auto &[index, note] : part.notes)
@@ -397,18 +397,18 @@ public:
 
 private:
     struct Part {
+        rowparts::Range lines; // of the batch
         std::vector<std::pair<int, ReaderNote>> notes;
         int stop = -1; // the line that stopped it
         std::exception_ptr failure;
     };
 
-    void store(int p)
+    void store(Part &part)
     {
-        Part &part = m_parts[std::size_t(p)];
         LineCutter cutter(m_layout, m_habits);
-        const int end = std::min(m_batch.size(), (p + 1) * m_partLines);
         // A part need not go past a line that stopped another part before it.
-        for (int i = p * m_partLines; i < end && i < m_stopped.load(std::memory_order_relaxed); ++i) {
+        for (int i = part.lines.begin; i < part.lines.end && i < m_stopped.load(std::memory_order_relaxed);
+             ++i) {
             try {
                 ReaderNote note =
                     storeLine(m_batch.line(i), m_layout, m_first + i, PendingRowWriter(m_rows[i]), cutter);
@@ -429,13 +429,11 @@ private:
     linelayout::Layout m_layout;
     const FileHabits &m_habits;
     RecordTable &m_table;
-    int m_partLines;
-    PartRunner &m_runner;
     char *const *m_rows;
     int m_firstRow;
     std::vector<Part> m_parts;
     std::atomic<int> m_stopped;
-    bool m_finished = false;
+    QFuture<void> m_stored;
 };
 
 // The habits of the file from where the device stands, which is where it is put back. The scan stops
@@ -620,10 +618,9 @@ FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table,
     table.open();
     const FileHabits habits = scanHabits(device, layout);
     partLines = std::clamp(partLines, 1, 1 << 20);
-    PartRunner runner;
     // A part for every thread: the batches in memory, two of them, grow with the threads. Smaller
-    // parts would wake the helpers more often for the same lines.
-    const int batchLines = (runner.helperCount() + 1) * partLines;
+    // parts would wake the threads more often for the same lines.
+    const int batchLines = QThreadPool::globalInstance()->maxThreadCount() * partLines;
     LineReader lines(device);
     // One batch is read while the other is stored.
     std::array<LineBatch, 2> batches;
@@ -657,7 +654,7 @@ FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table,
             storing->finish();
         storing.reset();
         if (batch.size() > 0) {
-            storing = std::make_unique<BatchStore>(batch, number, layout, habits, table, partLines, runner);
+            storing = std::make_unique<BatchStore>(batch, number, layout, habits, table, partLines);
             number += batch.size();
             reading ^= 1;
         }

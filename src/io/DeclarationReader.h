@@ -69,8 +69,8 @@ private:
 // a grid over it resets once at the end.
 //
 // The lines are stored by every processor at once: a batch of lines is cut into parts of
-// `partLines` lines, which threads kept for the whole read take as they are free, while the next
-// batch is read; the rows, their numbers and notes and the line that stops the load are those of one
+// `partLines` lines, which QtConcurrent's threads take as they are free, while the next batch is
+// read; the rows, their numbers and notes and the line that stops the load are those of one
 // pass. A test gives a few lines per part.
 inline constexpr int kPartLines = 1024;
 FileNotes read(QIODevice &device, linelayout::Layout layout, RecordTable &table, int partLines = kPartLines);

@@ -1,15 +1,18 @@
 #include "io/DeclarationWriter.h"
 
-#include "io/SavedFile.h"
 #include "model/RecordTable.h"
 #include "util/AppError.h"
 #include "util/Cp1252.h"
 #include "util/IoErrorMessage.h"
-#include "util/PartRunner.h"
 #include "util/Regional.h"
+#include "util/RowParts.h"
+#include "util/SavedFile.h"
 
 #include <QFileDevice>
+#include <QFuture>
 #include <QScopeGuard>
+#include <QThreadPool>
+#include <QtConcurrentMap>
 
 #include <algorithm>
 #include <array>
@@ -71,27 +74,29 @@ private:
 std::pair<int, int> firstFaultyRow(const RecordTable &table, int (*faultyField)(const RecordTable &, int))
 {
     constexpr int kPartRowsToAsk = 4096;
-    const int rows = table.rowCount();
-    std::vector<std::pair<int, int>> found(std::size_t((rows + kPartRowsToAsk - 1) / kPartRowsToAsk),
-                                           {-1, 0});
+    struct Part {
+        rowparts::Range rows;
+        std::pair<int, int> found{-1, 0};
+    };
+    std::vector<Part> parts;
+    for (const rowparts::Range &rows : rowparts::split(0, table.rowCount(), kPartRowsToAsk))
+        parts.emplace_back().rows = rows;
     // A part need not go past a row found in a part before it.
-    std::atomic<int> earliest{rows};
-    PartRunner runner;
-    runner.run(int(found.size()), [&](int part) {
-        const int end = std::min(rows, (part + 1) * kPartRowsToAsk);
-        for (int row = part * kPartRowsToAsk; row < end && row < earliest.load(std::memory_order_relaxed);
+    std::atomic<int> earliest{table.rowCount()};
+    rowparts::map(parts, [&](Part &part) {
+        for (int row = part.rows.begin; row < part.rows.end && row < earliest.load(std::memory_order_relaxed);
              ++row) {
             if (const int field = faultyField(table, row)) {
-                found[std::size_t(part)] = {row, field};
+                part.found = {row, field};
                 for (int seen = earliest.load(); row < seen && !earliest.compare_exchange_weak(seen, row);)
                     ;
                 return;
             }
         }
     });
-    for (const std::pair<int, int> &first : found) {
-        if (first.first >= 0)
-            return first;
+    for (const Part &part : parts) {
+        if (part.found.first >= 0)
+            return part.found;
     }
     return {-1, 0};
 }
@@ -145,37 +150,49 @@ void write(RecordTable &table, linelayout::Layout layout, QIODevice &device, int
     partRows = std::clamp(partRows, 1, 1 << 20);
     // The parts of one batch are composed on every processor while the one before is written; each
     // part goes to a block of its own, kept from batch to batch.
-    std::array<std::vector<QByteArray>, 2> blocks;
+    struct Part {
+        rowparts::Range rows;
+        QByteArray block;
+    };
+    std::array<std::vector<Part>, 2> batchParts;
     BlockWriter writer(device);
-    PartRunner runner;
-    const int batchRows = 2 * (runner.helperCount() + 1) * partRows;
+    // Eight parts a thread: a batch is a job of QtConcurrent's, and a job costs more to start than
+    // a part of a few rows.
+    const int batchRows = 8 * QThreadPool::globalInstance()->maxThreadCount() * partRows;
+    QFuture<void> composing;
     const auto compose = [&](int batch) {
-        std::vector<QByteArray> &parts = blocks[std::size_t(batch % 2)];
-        const int first = batch * batchRows;
-        const int count = std::min(batchRows, rows - first);
-        parts.resize(std::size_t((count + partRows - 1) / partRows));
-        runner.start(int(parts.size()), [&table, &parts, layout, first, count, partRows](int part) {
-            QByteArray &block = parts[std::size_t(part)];
-            block.resize(0);
-            const int end = first + std::min(count, (part + 1) * partRows);
-            for (int row = first + part * partRows; row < end; ++row) {
-                linelayout::appendRow(block, table, row, layout);
-                block.append("\r\n", 2);
+        std::vector<Part> &parts = batchParts[std::size_t(batch % 2)];
+        const std::vector<rowparts::Range> ranges =
+            rowparts::split(batch * batchRows, std::min(rows, (batch + 1) * batchRows), partRows);
+        parts.resize(ranges.size());
+        for (std::size_t part = 0; part < ranges.size(); ++part)
+            parts[part].rows = ranges[part];
+        composing = QtConcurrent::map(parts, [&table, layout](Part &part) {
+            part.block.resize(0);
+            for (int row = part.rows.begin; row < part.rows.end; ++row) {
+                linelayout::appendRow(part.block, table, row, layout);
+                part.block.append("\r\n", 2);
             }
         });
     };
-    // The helpers compose no further than the batch being written, whatever the device does.
-    const auto waitForHelpers = qScopeGuard([&runner] { runner.settle(); });
+    // A write that fails leaves while the next batch is composed: its parts end first, and the
+    // write's failure is the one that stops the writer.
+    const auto waitForParts = qScopeGuard([&composing] {
+        try {
+            composing.waitForFinished();
+        } catch (...) {
+        }
+    });
     const int batches = (rows + batchRows - 1) / batchRows;
     if (batches > 0)
         compose(0);
     for (int batch = 0; batch < batches; ++batch) {
-        runner.finish();
+        rowparts::finish(std::exchange(composing, QFuture<void>()));
         if (batch + 1 < batches)
             compose(batch + 1);
         table.moveTo(batch * batchRows); // where a failed write leaves the cursor
-        for (QByteArray &block : blocks[std::size_t(batch % 2)])
-            writer.write(block);
+        for (const Part &part : batchParts[std::size_t(batch % 2)])
+            writer.write(part.block);
     }
     if (rows > 0) {
         table.moveTo(rows - 1);

@@ -1,5 +1,6 @@
 #include "model/RecordTable.h"
 
+#include "model/StoredField.h"
 #include "util/AppError.h"
 #include "util/Cp1252.h"
 #include "util/Regional.h"
@@ -7,30 +8,14 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
 
+using namespace storedfield;
+
 namespace {
-
-const FieldPlace &placeOf(int position)
-{
-    return kRowLayout.fields.at(std::size_t(position));
-}
-
-// What a field of no row reads as.
-const char *emptyRow()
-{
-    static const std::vector<char> row(std::size_t(kRowLayout.size), '\0');
-    return row.data();
-}
-
-QString fieldName(int position)
-{
-    return QString::fromLatin1(catalogue::field(position).name);
-}
 
 QString screenText(QByteArrayView text)
 {
@@ -60,234 +45,12 @@ QByteArray textOf(const StoredValue &value)
     return {};
 }
 
-void writeText(char *bytes, const FieldPlace &place, QByteArrayView text)
-{
-    const auto length = std::min<qsizetype>(text.size(), place.size);
-    bytes[0] = char(length);
-    if (length > 0) // an empty view may hold no pointer at all
-        std::memcpy(bytes + 1, text.data(), std::size_t(length));
-    std::memset(bytes + 1 + length, 0, std::size_t(place.size - length));
-}
-
-void writeFloating(char *bytes, double value)
-{
-    bytes[0] = 1;
-    std::memcpy(bytes + 1, &value, sizeof value);
-}
-
-void writeInteger(char *bytes, qint32 value)
-{
-    bytes[0] = 1;
-    std::memcpy(bytes + 1, &value, sizeof value);
-}
-
-double numberOf(const StoredValue &value)
-{
-    if (value.kind != FieldKind::Text)
-        return value.number;
-    if (const auto number = regional::strictNumber(value.text))
-        return *number;
-    throw AppError(QStringLiteral("'%1' is not a valid floating point value").arg(screenText(value.text)));
-}
-
-// The bytes a field takes in a stored row.
-int storedWidth(const FieldPlace &place)
-{
-    switch (place.kind) {
-    case FieldKind::Text:
-        return 1 + place.size;
-    case FieldKind::Floating:
-        return 1 + int(sizeof(double));
-    case FieldKind::Integer:
-        return 1 + int(sizeof(qint32));
-    }
-    return 0;
-}
-
 bool sameValue(const StoredValue &u, const StoredValue &v)
 {
     return u.text == v.text && u.isSet == v.isSet && u.number == v.number;
 }
 
-// Rounds half to even into 32 bits; nullopt when out of range.
-std::optional<qint32> roundToInteger(double value)
-{
-    const double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<qint32>::min() && rounded <= std::numeric_limits<qint32>::max()))
-        return std::nullopt;
-    return qint32(rounded);
-}
-
 } // namespace
-
-bool FieldRef::isNull() const
-{
-    const RecordTable &t = *m_table;
-    if (t.m_current < 0)
-        return true;
-    return t.isNullAt(t.m_current, m_position);
-}
-
-QByteArray FieldRef::asText() const
-{
-    const RecordTable &t = *m_table;
-    if (t.m_current < 0)
-        return {};
-    return t.textAt(t.m_current, m_position);
-}
-
-double FieldRef::asNumber() const
-{
-    const RecordTable &t = *m_table;
-    if (t.m_current < 0)
-        return numberOf(storedValue(emptyRow(), m_position));
-    return t.numberAt(t.m_current, m_position);
-}
-
-void FieldRef::setText(QByteArrayView text)
-{
-    char *bytes = m_table->pendingBytes() + placeOf(m_position).offset;
-    switch (kind()) {
-    case FieldKind::Text:
-        writeText(bytes, placeOf(m_position), text);
-        break;
-    case FieldKind::Floating:
-        if (text.isEmpty()) {
-            bytes[0] = 0;
-        } else if (const auto value = regional::strictNumber(text)) {
-            writeFloating(bytes, *value);
-        } else {
-            throw AppError(QStringLiteral("'%1' is not a valid floating point value for field '%2'")
-                               .arg(screenText(text), fieldName(m_position)));
-        }
-        break;
-    case FieldKind::Integer:
-        if (text.isEmpty()) {
-            bytes[0] = 0;
-        } else if (const auto value = regional::strictInteger(text)) {
-            writeInteger(bytes, *value);
-        } else {
-            throw AppError(QStringLiteral("'%1' is not a valid integer value for field '%2'")
-                               .arg(screenText(text), fieldName(m_position)));
-        }
-        break;
-    }
-    m_table->fieldWritten();
-}
-
-void FieldRef::setNumber(double value)
-{
-    char *bytes = m_table->pendingBytes() + placeOf(m_position).offset;
-    switch (kind()) {
-    case FieldKind::Text:
-        writeText(bytes, placeOf(m_position), regional::generalText(value));
-        break;
-    case FieldKind::Floating:
-        writeFloating(bytes, value);
-        break;
-    case FieldKind::Integer:
-        if (const auto integer = roundToInteger(value)) {
-            writeInteger(bytes, *integer);
-        } else {
-            throw AppError(QStringLiteral("'%1' is not a valid integer value for field '%2'")
-                               .arg(screenText(regional::generalText(value)), fieldName(m_position)));
-        }
-        break;
-    }
-    m_table->fieldWritten();
-}
-
-void FieldRef::setInteger(qint64 value)
-{
-    if (kind() != FieldKind::Integer) {
-        char *bytes = m_table->pendingBytes() + placeOf(m_position).offset;
-        if (kind() == FieldKind::Text)
-            writeText(bytes, placeOf(m_position), QByteArray::number(value));
-        else
-            writeFloating(bytes, double(value));
-        m_table->fieldWritten();
-        return;
-    }
-    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max()) {
-        m_table->requirePending();
-        throw AppError(QStringLiteral("'%1' is not a valid integer value for field '%2'")
-                           .arg(value)
-                           .arg(fieldName(m_position)));
-    }
-    char *bytes = m_table->pendingBytes() + placeOf(m_position).offset;
-    writeInteger(bytes, qint32(value));
-    m_table->fieldWritten();
-}
-
-void FieldRef::setLoose(const LooseValue &value)
-{
-    if (std::holds_alternative<std::monostate>(value)) {
-        clear();
-    } else if (const auto *integer = std::get_if<qint64>(&value)) {
-        setInteger(*integer);
-    } else if (const auto *floating = std::get_if<double>(&value)) {
-        setNumber(*floating);
-    } else {
-        const QByteArray &text = std::get<QByteArray>(value);
-        if (kind() == FieldKind::Text) {
-            setText(text);
-            return;
-        }
-        const auto number = regional::regionalNumber(text);
-        // A number the field cannot hold is as unreadable for it as a letter.
-        if (!number || (kind() == FieldKind::Integer && !roundToInteger(*number))) {
-            m_table->requirePending();
-            throw AppError(QStringLiteral("Invalid value for field '%1'").arg(fieldName(m_position)));
-        }
-        setNumber(*number);
-    }
-}
-
-void FieldRef::clear()
-{
-    char *bytes = m_table->pendingBytes() + placeOf(m_position).offset;
-    const int width = kind() == FieldKind::Text ? def().size : kind() == FieldKind::Floating ? 8 : 4;
-    std::memset(bytes, 0, std::size_t(1 + width));
-    m_table->fieldWritten();
-}
-
-void PendingRowWriter::setText(int position, QByteArrayView text) const
-{
-    const FieldPlace &place = placeOf(position);
-    Q_ASSERT(place.kind == FieldKind::Text);
-    writeText(m_row + place.offset, place, text);
-}
-
-void PendingRowWriter::setFloating(int position, double value) const
-{
-    const FieldPlace &place = placeOf(position);
-    Q_ASSERT(place.kind == FieldKind::Floating);
-    writeFloating(m_row + place.offset, value);
-}
-
-void PendingRowWriter::setInteger(int position, qint32 value) const
-{
-    const FieldPlace &place = placeOf(position);
-    Q_ASSERT(place.kind == FieldKind::Integer);
-    writeInteger(m_row + place.offset, value);
-}
-
-void PendingRowWriter::setLoose(int position, QByteArrayView text) const
-{
-    const FieldPlace &place = placeOf(position);
-    Q_ASSERT(place.kind != FieldKind::Text);
-    const auto number = regional::regionalNumber(text);
-    std::optional<qint32> integer;
-    if (number && place.kind == FieldKind::Integer)
-        integer = roundToInteger(*number);
-    // A number the field cannot hold is as unreadable for it as a letter.
-    if (!number || (place.kind == FieldKind::Integer && !integer))
-        throw AppError(QStringLiteral("Invalid value for field '%1'").arg(fieldName(position)));
-    if (integer)
-        writeInteger(m_row + place.offset, *integer);
-    else
-        writeFloating(m_row + place.offset, *number);
-}
 
 RecordTable::RecordTable(QObject *parent) : QObject(parent), m_arena(std::size_t(kRowLayout.size)) {}
 

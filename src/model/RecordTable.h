@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/FieldCatalogue.h"
+#include "model/FieldRef.h"
+#include "model/PendingRowWriter.h"
 #include "model/ReaderNotes.h"
 #include "model/RowArena.h"
 #include "model/RowView.h"
@@ -9,66 +11,7 @@
 #include <QByteArray>
 #include <QObject>
 
-#include <variant>
 #include <vector>
-
-class RecordTable;
-
-// A value that carries a text, an integer, a floating number or nothing; what the reader stores.
-using LooseValue = std::variant<std::monostate, QByteArray, qint64, double>;
-
-// One field of the current row of a table, as a data set's field object: read and set it with the
-// table's conversions. Setting fails with "Dataset not in edit or insert mode" unless a row is
-// pending; every failure is an AppError with the user's text, and leaves the field as it was.
-class FieldRef {
-public:
-    FieldRef(RecordTable &table, int position) : m_table(&table), m_position(position) {}
-
-    int position() const { return m_position; }
-    const FieldDef &def() const { return catalogue::field(m_position); }
-    const char *name() const { return def().name; }
-    FieldKind kind() const { return def().kind; }
-
-    bool isNull() const;
-    // Text: the stored text. Floating: its general text. Integer: its digits. Unset: empty.
-    QByteArray asText() const;
-    // Text: parsed as a decimal number (empty or non-numeric fails). Numbers: the value, 0 unset.
-    double asNumber() const;
-
-    // Text: cut to the size. Numbers: the empty text unsets, other texts are parsed strictly.
-    void setText(QByteArrayView text);
-    // Text: the general text, cut. Integer: rounded half to even.
-    void setNumber(double value);
-    // Text: its decimal digits, cut. Integer: the value (it must fit 32 bits).
-    void setInteger(qint64 value);
-    // Null unsets; numbers as setNumber; a text into a number field goes through the regional
-    // conversion and is refused, the empty text too, with "Invalid value for field '%s'".
-    void setLoose(const LooseValue &value);
-    void clear();
-
-private:
-    RecordTable *m_table;
-    int m_position;
-};
-
-// The pending row of a table, or a row that appendBlankRows() handed out, written at a loader's pace,
-// without the checks and signals of FieldRef: each field takes a value of its own kind, a text cut
-// to the field's size. It is valid until the pending row is posted or cancelled (the blank row: until
-// the table changes again).
-class PendingRowWriter {
-public:
-    explicit PendingRowWriter(char *row) : m_row(row) {}
-
-    void setText(int position, QByteArrayView text) const;
-    void setFloating(int position, double value) const;
-    void setInteger(int position, qint32 value) const;
-    // A text into a number field by the regional conversion, as FieldRef::setLoose() stores it and
-    // refuses it, with "Invalid value for field '%s'".
-    void setLoose(int position, QByteArrayView text) const;
-
-private:
-    char *m_row;
-};
 
 // The in-memory table of declaration lines: one row per line, the 106 fields of the catalogue and a
 // cursor with a current row, as a data set with pending-row editing. Rows are stored as one block

@@ -2,11 +2,11 @@
 
 #include "checks/CertainFixes.h"
 #include "checks/ServiceChecks.h"
-#include "io/SavedFile.h"
 #include "model/FieldCatalogue.h"
 #include "util/AppError.h"
 #include "util/Cp1252.h"
 #include "util/IoErrorMessage.h"
+#include "util/SavedFile.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QThreadPool>
 
 #include <csignal>
 #include <functional>
@@ -38,6 +39,9 @@ inline QString failureInChildWithFileSizeLimit(rlim_t limit, const std::function
     int channel[2];
     if (pipe(channel) != 0)
         return QStringLiteral("<child failed>");
+    // The child has none of this process's threads: with threads left in Qt's pool, the parts it
+    // hands them would never run.
+    QThreadPool::globalInstance()->waitForDone();
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);

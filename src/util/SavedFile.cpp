@@ -1,4 +1,4 @@
-#include "io/SavedFile.h"
+#include "util/SavedFile.h"
 
 #include "platform/system/SystemError.h"
 #include "util/AppError.h"
