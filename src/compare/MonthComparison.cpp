@@ -321,18 +321,23 @@ int Comparison::lineCount() const
     return lines;
 }
 
-Comparison compare(const RecordTable &here, const RecordTable &there)
-{
-    Comparison result;
-    result.workersHere = here.rowCount();
-    result.workersThere = there.rowCount();
+namespace {
 
-    std::vector<std::pair<int, int>> pairs;
+// The workers of both files paired by RUT and second-contract mark, and those left on either side.
+struct Matching {
+    std::vector<std::pair<int, int>> pairs; // rows here and there, in the order of the rows here
+    std::vector<Worker> onlyHere;           // in row order
+    std::vector<Worker> onlyThere;          // in row order
+};
+
+Matching matchWorkers(const RecordTable &here, const RecordTable &there)
+{
+    Matching matching;
     std::vector<Worker> restHere;
     std::vector<Worker> restThere;
     pairWorkers(
-        workersOf(here), workersOf(there), [](const Worker &w) { return std::tie(w.rut, w.second); }, pairs,
-        restHere, restThere);
+        workersOf(here), workersOf(there), [](const Worker &w) { return std::tie(w.rut, w.second); },
+        matching.pairs, restHere, restThere);
     // A worker whose second-contract mark came or went is still the same worker: the lines left over
     // are paired by `rut` alone, in file order.
     const auto rutOrder = [](const Worker &a, const Worker &b) {
@@ -340,85 +345,109 @@ Comparison compare(const RecordTable &here, const RecordTable &there)
     };
     std::sort(restHere.begin(), restHere.end(), rutOrder);
     std::sort(restThere.begin(), restThere.end(), rutOrder);
-    std::vector<Worker> goneHere;
-    std::vector<Worker> goneThere;
     pairWorkers(
-        restHere, restThere, [](const Worker &w) { return w.rut; }, pairs, goneHere, goneThere);
-    result.workersInBoth = int(pairs.size());
-    std::sort(pairs.begin(), pairs.end());
+        restHere, restThere, [](const Worker &w) { return w.rut; }, matching.pairs, matching.onlyHere,
+        matching.onlyThere);
+    std::sort(matching.pairs.begin(), matching.pairs.end());
+    const auto rowOrder = [](const Worker &a, const Worker &b) { return a.row < b.row; };
+    std::sort(matching.onlyHere.begin(), matching.onlyHere.end(), rowOrder);
+    std::sort(matching.onlyThere.begin(), matching.onlyThere.end(), rowOrder);
+    return matching;
+}
 
-    // The notices of the lines, in line order: the paired workers' and the new ones', merged.
-    std::sort(goneHere.begin(), goneHere.end(),
-              [](const Worker &a, const Worker &b) { return a.row < b.row; });
-    std::vector<Notice> lineNotices;
-    QHash<Change, ChangeCount> changes;
-    std::vector<Change> changeOrder; // as first seen, for a steady order of equal counts
-    const Positions &p = positions();
-    auto gone = goneHere.cbegin();
-    const auto noteNew = [&](int untilRow) {
-        for (; gone != goneHere.cend() && gone->row < untilRow; ++gone) {
-            const RowView row = here.rowView(gone->row);
-            if (!hired(row)) {
-                lineNotices.push_back(
-                    {.kind = NoticeKind::NotHired,
-                     .position = p.codMov,
-                     .row = gone->row,
-                     .after = shownCode(row.value(p.codMov), catalogue::field(p.codMov).size)});
-            }
-        }
-    };
-    for (const auto &[rowHere, rowThere] : pairs) {
-        noteNew(rowHere);
-        const RowView now = here.rowView(rowHere);
-        const RowView then = there.rowView(rowThere);
-        for (const Compared &field : comparedFields()) {
-            const StoredValue after = now.value(field.position);
-            const StoredValue before = then.value(field.position);
-            if (field.income) {
-                if (movedByMoreThan(before.number, after.number, 0.5)) {
-                    lineNotices.push_back({.kind = NoticeKind::IncomeChanged,
-                                           .position = field.position,
-                                           .row = rowHere,
-                                           .otherRow = rowThere,
-                                           .amountBefore = before.number,
-                                           .amountAfter = after.number});
-                }
-                continue;
-            }
-            const int size = catalogue::field(field.position).size;
-            if (sameCode(before, after, size))
-                continue;
-            const Change change{field.position, shownCode(before, size), shownCode(after, size)};
-            ChangeCount &counted = changes[change];
-            if (counted.count++ == 0) {
-                counted.firstRow = rowHere;
-                changeOrder.push_back(change);
-            }
-            lineNotices.push_back({.kind = NoticeKind::CodeChanged,
+// The changes of one kind, counted over the workers, in the order first seen.
+struct Changes {
+    QHash<Change, ChangeCount> counts;
+    std::vector<Change> order; // for a steady order of equal counts
+};
+
+// The notices of one paired worker's codes and incomes.
+void compareWorker(const RowView &now, const RowView &then, int rowHere, int rowThere,
+                   std::vector<Notice> &notices, Changes &changes)
+{
+    for (const Compared &field : comparedFields()) {
+        const StoredValue after = now.value(field.position);
+        const StoredValue before = then.value(field.position);
+        if (field.income) {
+            if (movedByMoreThan(before.number, after.number, 0.5)) {
+                notices.push_back({.kind = NoticeKind::IncomeChanged,
                                    .position = field.position,
                                    .row = rowHere,
                                    .otherRow = rowThere,
-                                   .before = change.before,
-                                   .after = change.after});
+                                   .amountBefore = before.number,
+                                   .amountAfter = after.number});
+            }
+            continue;
         }
+        const int size = catalogue::field(field.position).size;
+        if (sameCode(before, after, size))
+            continue;
+        const Change change{field.position, shownCode(before, size), shownCode(after, size)};
+        ChangeCount &counted = changes.counts[change];
+        if (counted.count++ == 0) {
+            counted.firstRow = rowHere;
+            changes.order.push_back(change);
+        }
+        notices.push_back({.kind = NoticeKind::CodeChanged,
+                           .position = field.position,
+                           .row = rowHere,
+                           .otherRow = rowThere,
+                           .before = change.before,
+                           .after = change.after});
+    }
+}
+
+// The notices of the lines here, in line order: the paired workers' and the new ones', merged.
+std::vector<Notice> lineNotices(const RecordTable &here, const RecordTable &there, const Matching &matching,
+                                Changes &changes)
+{
+    std::vector<Notice> notices;
+    const int codMov = positions().codMov;
+    auto fresh = matching.onlyHere.cbegin();
+    const auto noteNew = [&](int untilRow) {
+        for (; fresh != matching.onlyHere.cend() && fresh->row < untilRow; ++fresh) {
+            const RowView row = here.rowView(fresh->row);
+            if (!hired(row)) {
+                notices.push_back({.kind = NoticeKind::NotHired,
+                                   .position = codMov,
+                                   .row = fresh->row,
+                                   .after = shownCode(row.value(codMov), catalogue::field(codMov).size)});
+            }
+        }
+    };
+    for (const auto &[rowHere, rowThere] : matching.pairs) {
+        noteNew(rowHere);
+        compareWorker(here.rowView(rowHere), there.rowView(rowThere), rowHere, rowThere, notices, changes);
     }
     noteNew(here.rowCount());
+    return notices;
+}
 
-    for (const Change &change : changeOrder) {
-        const ChangeCount counted = changes.value(change);
-        if (counted.count < kSameChangeLeast || counted.count * 2 <= result.workersInBoth)
+// The same change made by most paired workers, the most frequent first.
+std::vector<Notice> sameChangeNotices(const Changes &changes, int workersInBoth)
+{
+    std::vector<Notice> notices;
+    for (const Change &change : changes.order) {
+        const ChangeCount counted = changes.counts.value(change);
+        if (counted.count < kSameChangeLeast || counted.count * 2 <= workersInBoth)
             continue;
-        result.notices.push_back({.kind = NoticeKind::SameChange,
-                                  .position = change.position,
-                                  .row = counted.firstRow,
-                                  .before = change.before,
-                                  .after = change.after,
-                                  .count = counted.count,
-                                  .of = result.workersInBoth});
+        notices.push_back({.kind = NoticeKind::SameChange,
+                           .position = change.position,
+                           .row = counted.firstRow,
+                           .before = change.before,
+                           .after = change.after,
+                           .count = counted.count,
+                           .of = workersInBoth});
     }
-    std::stable_sort(result.notices.begin(), result.notices.end(),
+    std::stable_sort(notices.begin(), notices.end(),
                      [](const Notice &a, const Notice &b) { return a.count > b.count; });
+    return notices;
+}
 
+// The totals of every amount field here and there: those that moved by more than a fifth, and the rest.
+void totalNotices(const RecordTable &here, const RecordTable &there, std::vector<Notice> &moved,
+                  std::vector<Notice> &steady)
+{
     // Row by row, every amount at once: a row's fields lie together, the rows anywhere.
     const QList<int> &amounts = amountFields();
     const auto totalsOf = [&amounts](const RecordTable &table) {
@@ -432,35 +461,58 @@ Comparison compare(const RecordTable &here, const RecordTable &there)
     };
     const std::vector<double> totalsHere = totalsOf(here);
     const std::vector<double> totalsThere = totalsOf(there);
-    std::vector<Notice> totals;
     for (qsizetype i = 0; i < amounts.size(); ++i) {
         const double before = totalsThere[std::size_t(i)];
         const double after = totalsHere[std::size_t(i)];
         if (before == 0 && after == 0)
             continue;
-        const bool moved = movedByMoreThan(before, after, 0.2);
-        (moved ? result.notices : totals)
-            .push_back({.kind = moved ? NoticeKind::TotalMoved : NoticeKind::Total,
+        const bool movedMuch = movedByMoreThan(before, after, 0.2);
+        (movedMuch ? moved : steady)
+            .push_back({.kind = movedMuch ? NoticeKind::TotalMoved : NoticeKind::Total,
                         .position = amounts[i],
                         .amountBefore = before,
                         .amountAfter = after});
     }
+}
 
-    result.notices.insert(result.notices.end(), std::make_move_iterator(lineNotices.begin()),
-                          std::make_move_iterator(lineNotices.end()));
-    std::sort(goneThere.begin(), goneThere.end(),
-              [](const Worker &a, const Worker &b) { return a.row < b.row; });
-    for (const Worker &worker : goneThere) {
+// The workers of the other file absent here who did not leave there.
+void notRetiredNotices(const RecordTable &there, const Matching &matching, std::vector<Notice> &notices)
+{
+    for (const Worker &worker : matching.onlyThere) {
         const RowView row = there.rowView(worker.row);
         if (!retired(row)) {
-            result.notices.push_back({.kind = NoticeKind::NotRetired,
-                                      .position = positions().rut,
-                                      .otherRow = worker.row,
-                                      .worker = workerText(row)});
+            notices.push_back({.kind = NoticeKind::NotRetired,
+                               .position = positions().rut,
+                               .otherRow = worker.row,
+                               .worker = workerText(row)});
         }
     }
-    result.notices.insert(result.notices.end(), std::make_move_iterator(totals.begin()),
-                          std::make_move_iterator(totals.end()));
+}
+
+template <typename Notices> void append(std::vector<Notice> &to, Notices &&from)
+{
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+} // namespace
+
+Comparison compare(const RecordTable &here, const RecordTable &there)
+{
+    Comparison result;
+    result.workersHere = here.rowCount();
+    result.workersThere = there.rowCount();
+    const Matching matching = matchWorkers(here, there);
+    result.workersInBoth = int(matching.pairs.size());
+    Changes changes;
+    std::vector<Notice> lines = lineNotices(here, there, matching, changes);
+    std::vector<Notice> steadyTotals;
+    // On top the same change made by most, then the totals that moved, the lines, the workers gone,
+    // and last the totals that moved little.
+    result.notices = sameChangeNotices(changes, result.workersInBoth);
+    totalNotices(here, there, result.notices, steadyTotals);
+    append(result.notices, lines);
+    notRetiredNotices(there, matching, result.notices);
+    append(result.notices, steadyTotals);
     return result;
 }
 
