@@ -493,12 +493,30 @@ private:
     int m_count = 0;
 };
 
+// Each field's rules and fixed-position width, looked up once: every cell of every line asks.
+struct FieldChecks {
+    servicerules::FieldRules rules;
+    int width = 0;
+};
+
+std::array<FieldChecks, catalogue::kFieldCount> makeFieldChecks()
+{
+    std::array<FieldChecks, catalogue::kFieldCount> checks{};
+    for (int position = 1; position < catalogue::kFieldCount; ++position)
+        checks[std::size_t(position)] = {servicerules::ofField(position),
+                                         catalogue::field(position).line.width};
+    return checks;
+}
+
+const std::array<FieldChecks, catalogue::kFieldCount> kFieldChecks = makeFieldChecks();
+
 // The rules of the field at `position` of the line, holding `value`.
 template <typename Faults>
 void checkValue(const Line &line, int position, const StoredValue &value, Faults &faults)
 {
-    const servicerules::FieldRules &rules = servicerules::ofField(position);
-    const int width = catalogue::field(position).line.width;
+    const FieldChecks &field = kFieldChecks[std::size_t(position)];
+    const servicerules::FieldRules &rules = field.rules;
+    const int width = field.width;
     Counted<Faults> own(faults);
     for (const FieldRule &entry : rules.own)
         checkOwn(line, *entry.rule, width, value, own);

@@ -148,50 +148,32 @@ void write(RecordTable &table, linelayout::Layout layout, QIODevice &device, int
     table.first();
     const int rows = table.rowCount();
     partRows = std::clamp(partRows, 1, 1 << 20);
-    // The parts of one batch are composed on every processor while the one before is written; each
-    // part goes to a block of its own, kept from batch to batch.
+    // The parts of a batch are composed on every processor, the calling thread's too, then written
+    // in order; each part goes to a block of its own, kept from batch to batch.
     struct Part {
         rowparts::Range rows;
         QByteArray block;
     };
-    std::array<std::vector<Part>, 2> batchParts;
+    std::vector<Part> parts;
     BlockWriter writer(device);
     // Eight parts a thread: a batch is a job of QtConcurrent's, and a job costs more to start than
     // a part of a few rows.
     const int batchRows = 8 * QThreadPool::globalInstance()->maxThreadCount() * partRows;
-    QFuture<void> composing;
-    const auto compose = [&](int batch) {
-        std::vector<Part> &parts = batchParts[std::size_t(batch % 2)];
+    for (int first = 0; first < rows; first += batchRows) {
         const std::vector<rowparts::Range> ranges =
-            rowparts::split(batch * batchRows, std::min(rows, (batch + 1) * batchRows), partRows);
+            rowparts::split(first, std::min(rows, first + batchRows), partRows);
         parts.resize(ranges.size());
         for (std::size_t part = 0; part < ranges.size(); ++part)
             parts[part].rows = ranges[part];
-        composing = QtConcurrent::map(parts, [&table, layout](Part &part) {
+        rowparts::map(parts, [&table, layout](Part &part) {
             part.block.resize(0);
             for (int row = part.rows.begin; row < part.rows.end; ++row) {
                 linelayout::appendRow(part.block, table, row, layout);
                 part.block.append("\r\n", 2);
             }
         });
-    };
-    // A write that fails leaves while the next batch is composed: its parts end first, and the
-    // write's failure is the one that stops the writer.
-    const auto waitForParts = qScopeGuard([&composing] {
-        try {
-            composing.waitForFinished();
-        } catch (...) {
-        }
-    });
-    const int batches = (rows + batchRows - 1) / batchRows;
-    if (batches > 0)
-        compose(0);
-    for (int batch = 0; batch < batches; ++batch) {
-        rowparts::finish(std::exchange(composing, QFuture<void>()));
-        if (batch + 1 < batches)
-            compose(batch + 1);
-        table.moveTo(batch * batchRows); // where a failed write leaves the cursor
-        for (const Part &part : batchParts[std::size_t(batch % 2)])
+        table.moveTo(first); // where a failed write leaves the cursor
+        for (const Part &part : parts)
             writer.write(part.block);
     }
     if (rows > 0) {
