@@ -156,9 +156,9 @@ void write(RecordTable &table, linelayout::Layout layout, QIODevice &device, int
     };
     std::vector<Part> parts;
     BlockWriter writer(device);
-    // Eight parts a thread: a batch is a job of QtConcurrent's, and a job costs more to start than
-    // a part of a few rows.
-    const int batchRows = 8 * QThreadPool::globalInstance()->maxThreadCount() * partRows;
+    // Thirty-two parts a thread: a batch is a job of QtConcurrent's, and a job costs more to start
+    // than a part of a few rows (a few MiB of blocks for the fixed layout).
+    const int batchRows = 32 * QThreadPool::globalInstance()->maxThreadCount() * partRows;
     for (int first = 0; first < rows; first += batchRows) {
         const std::vector<rowparts::Range> ranges =
             rowparts::split(first, std::min(rows, first + batchRows), partRows);
