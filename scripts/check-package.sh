@@ -80,11 +80,14 @@ echo "tests/cli/data/clean.txt: 3 líneas, sin observaciones" >"$work/clean"
 expect 0 "$work/clean" --cfg "$cfg" tests/cli/data/clean.txt
 {
     echo "tests/ui/data/three_faults.txt: 5 líneas, 3 observaciones en 2 líneas"
-    sed 's|^|tests/ui/data/three_faults.txt;|' tests/ui/data/three_faults_list.txt
+    echo "tests/ui/data/three_faults.txt:2: [2] dv: El dígito verificador de 12345678 es 5, no K"
+    echo "tests/ui/data/three_faults.txt:4: [6] sexo: Debe ser M o F, no «X»"
+    echo "tests/ui/data/three_faults.txt:4: [26] nom_AFP: «99» no es un código de la tabla Nombre AFP"
 } >"$work/faults"
 expect 1 "$work/faults" --list --cfg "$cfg" tests/ui/data/three_faults.txt
-: >"$work/nothing"
-expect 2 "$work/nothing" --cfg "$cfg" tests/cli/data/missing.txt
+# A file that cannot be read is named in the report too.
+echo "tests/cli/data/missing.txt: no existe" >"$work/missing"
+expect 2 "$work/missing" --cfg "$cfg" tests/cli/data/missing.txt
 # Without --cfg: the user's copy, made from the shipped code tables.
 "$check" tests/cli/data/clean.txt >/dev/null || [ $? -eq 1 ] || fail "texmendo-check without --cfg"
 cmp "$XDG_CONFIG_HOME/texmendo/Tarvinel.cfg" "$stage/usr/share/texmendo/Tarvinel.cfg" ||
