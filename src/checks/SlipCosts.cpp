@@ -73,10 +73,13 @@ inline const CellCosts &CostCache::at(int position, QByteArrayView text)
     }
     last.keep(text);
     const Key packed = pack(key);
-    if (last.keyLength != key.size() || last.key != packed) {
+    // A key shared by many texts has a length of its own, so that a text of the same two bytes
+    // ("#" and a byte of 6) is not taken for it.
+    const qsizetype length = key.data() == buffer ? kSharedKeyLength : key.size();
+    if (last.keyLength != length || last.key != packed) {
         last.key = packed;
-        last.keyLength = key.size();
-        last.costs = lookUp(position, packed, key.size(), text);
+        last.keyLength = length;
+        last.costs = lookUp(position, packed, length, text);
     }
     return last.costs;
 }

@@ -64,6 +64,7 @@ public:
 
 private:
     static constexpr qsizetype kLongestKey = 16;
+    static constexpr qsizetype kSharedKeyLength = kLongestKey + 1;
     static constexpr std::size_t kFirstSlots = 1 << 12;
     static constexpr std::size_t kMostSlots = 1 << 20;
 

@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 
 #include "checks/FitScore.h"
+#include "checks/SlipCosts.h"
 #include "checks/SlipFinder.h"
 #include "checks/SlipNote.h"
 #include "checks/SlipRealignment.h"
@@ -85,6 +86,7 @@ class TestSlipFinder : public QObject {
 private Q_SLOTS:
     void fitScore_data();
     void fitScore();
+    void costsOfATextLikeASharedKey();
     void plantedSlipIsFoundAndRealigned_data();
     void plantedSlipIsFoundAndRealigned();
     void stretchOfAmountsMovesNoCorrectCell();
@@ -426,6 +428,26 @@ void TestSlipFinder::heldTextGivesWayToTheClerksValue()
     slips::realign(table, *finding);
     QCOMPARE(table.textAt(0, code), QByteArray("000"));
     QCOMPARE(table.textAt(1, code), QByteArray("5"));
+}
+
+// Amounts of one length share a key in the cost cache; a text of the key's own two bytes is another
+// text, and must not lend them its costs.
+void TestSlipFinder::costsOfATextLikeASharedKey()
+{
+    const CodeTables codes = testCodeTables();
+    const auto costs = [](const linelayout::FieldViews &line, slips::detail::CostCache &cache) {
+        slips::detail::LineCosts costs;
+        costs.fillCells(line, cache);
+        return costs.cells[1];
+    };
+    linelayout::FieldViews amount{};
+    amount[0] = "123456";
+    linelayout::FieldViews likeItsKey{};
+    likeItsKey[0] = QByteArrayView("#\x06", 2);
+    slips::detail::CostCache fresh(codes);
+    slips::detail::CostCache cache(codes);
+    costs(likeItsKey, cache);
+    QCOMPARE(costs(amount, cache), costs(amount, fresh));
 }
 
 QTEST_GUILESS_MAIN(TestSlipFinder)
