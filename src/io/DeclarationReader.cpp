@@ -13,9 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFuture>
 #include <QThreadPool>
-#include <QtConcurrentMap>
 
 #include <algorithm>
 #include <array>
@@ -26,6 +24,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -368,11 +367,10 @@ public:
     {
         for (const rowparts::Range &lines : rowparts::split(0, batch.size(), partLines))
             m_parts.emplace_back().lines = lines;
-        m_stored = QtConcurrent::map(m_parts, [this](Part &part) { store(part); });
+        m_stored.emplace(int(m_parts.size()), [this](int part) { store(m_parts[std::size_t(part)]); });
     }
-    // A read that failed meanwhile still waits for the parts before the batch goes; store() throws
-    // nothing, so neither does the wait.
-    ~BatchStore() { m_stored.waitForFinished(); }
+    // A read that failed meanwhile still waits for the parts before the batch goes (the store's
+    // destructor); store() throws nothing.
     BatchStore(const BatchStore &) = delete;
     BatchStore &operator=(const BatchStore &) = delete;
 
@@ -380,7 +378,7 @@ public:
     // the rows after it go, and it is stored again as one pass stores it, which raises its error.
     void finish()
     {
-        m_stored.waitForFinished();
+        m_stored->finish();
         const int count = m_batch.size();
         for (Part &part : m_parts) {
             for (auto &[index, note] : part.notes)
@@ -433,7 +431,7 @@ private:
     int m_firstRow;
     std::vector<Part> m_parts;
     std::atomic<int> m_stopped;
-    QFuture<void> m_stored;
+    std::optional<rowparts::SharedParts> m_stored; // last: it goes first, waiting for its parts
 };
 
 // The habits of the file from where the device stands, which is where it is put back. The scan stops

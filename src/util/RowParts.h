@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QFuture>
+#include <QList>
 #include <QtConcurrentMap>
 
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -23,6 +28,33 @@ std::vector<Range> split(int begin, int end, int size);
 // what the first part to fail threw, as it was thrown: QtConcurrent passes a QException (AppError)
 // on as itself, and anything else wrapped in a QUnhandledException, which this takes off.
 void finish(QFuture<void> job);
+
+// Parts 0 to count - 1 taken in order by whoever is free: tasks that start at once on Qt's global
+// pool, and the calling thread once it finish()es, so that a caller that had other work meanwhile
+// (reading the next batch) then helps instead of waiting. `work` and what it uses live until
+// finish() or the destructor, which waits without throwing.
+class SharedParts {
+public:
+    SharedParts(int count, std::function<void(int)> work);
+    ~SharedParts();
+    SharedParts(const SharedParts &) = delete;
+    SharedParts &operator=(const SharedParts &) = delete;
+
+    // Takes the parts not yet taken, waits for the tasks, and throws again what the first part to
+    // fail threw.
+    void finish();
+
+private:
+    void takeParts();
+    void wait();
+
+    std::function<void(int)> m_work;
+    int m_count;
+    std::atomic<int> m_next{0};
+    std::mutex m_mutex;
+    std::exception_ptr m_failure; // guarded by m_mutex: the first part's to fail
+    QList<QFuture<void>> m_tasks;
+};
 
 // QtConcurrent::blockingMap of `work` over `parts`, a failure thrown as finish() throws it.
 template <typename Parts, typename Work> void map(Parts &parts, Work &&work)
