@@ -62,21 +62,6 @@ inline StoredValue fieldValue(int position, const char *bytes)
     return {};
 }
 
-// The bytes a field takes in a stored row.
-inline int storedWidth(int position)
-{
-    const FieldPlace &place = kRowLayout.fields[std::size_t(position)];
-    switch (place.kind) {
-    case FieldKind::Text:
-        return 1 + place.size;
-    case FieldKind::Floating:
-        return 1 + int(sizeof(double));
-    case FieldKind::Integer:
-        return 1 + int(sizeof(qint32));
-    }
-    return 0;
-}
-
 // A stored row read in place, for walks over every row that must not pay a call per field.
 class RowView {
 public:

@@ -1,5 +1,7 @@
 #include "model/TableChange.h"
 
+#include "model/StoredField.h"
+
 #include <algorithm>
 
 int TableChange::firstRow() const
@@ -57,8 +59,10 @@ std::vector<TableChange::CellEdit> TableChange::cellEdits() const
         if (step.kind != Kind::Cell)
             continue;
         const char *before = m_bytes.constData() + step.offset;
-        edits.push_back({step.row, step.position, fieldValue(step.position, before),
-                         fieldValue(step.position, before + storedWidth(step.position))});
+        edits.push_back(
+            {step.row, step.position, fieldValue(step.position, before),
+             fieldValue(step.position,
+                        before + storedfield::storedWidth(kRowLayout.fields[std::size_t(step.position)]))});
     }
     return edits;
 }
