@@ -10,7 +10,8 @@ namespace {
 
 constexpr qsizetype kBlockSize = 1 << 16;
 
-// A ";" would start another column.
+} // namespace
+
 void appendColumn(QByteArray &out, QByteArrayView text)
 {
     const qsizetype start = out.size();
@@ -20,8 +21,6 @@ void appendColumn(QByteArray &out, QByteArrayView text)
             out[i] = ',';
     }
 }
-
-} // namespace
 
 QByteArray line(const RecordTable &table, const Observations &observations, const ObservationCell &cell)
 {

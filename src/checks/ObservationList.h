@@ -22,6 +22,9 @@ class RecordTable;
 // (";;;;<reason>").
 namespace observationlist {
 
+// Appends a column's text, each ";" in it written as "," (it would start another column).
+void appendColumn(QByteArray &out, QByteArrayView text);
+
 // One line of the list, without its line end.
 QByteArray line(const RecordTable &table, const Observations &observations, const ObservationCell &cell);
 

@@ -1,5 +1,6 @@
 #include "compare/NoticeList.h"
 
+#include "checks/ObservationList.h"
 #include "model/FieldCatalogue.h"
 #include "model/RecordTable.h"
 #include "util/Cp1252.h"
@@ -10,17 +11,6 @@ namespace noticelist {
 namespace {
 
 constexpr qsizetype kBlockSize = 1 << 16;
-
-// A ";" would start another column.
-void appendColumn(QByteArray &out, QByteArrayView text)
-{
-    const qsizetype start = out.size();
-    out += text;
-    for (qsizetype i = start; i < out.size(); ++i) {
-        if (out[i] == ';')
-            out[i] = ',';
-    }
-}
 
 } // namespace
 
@@ -43,9 +33,9 @@ QByteArray line(const RecordTable &here, const monthcompare::Notice &notice)
     out += ';';
     out += catalogue::field(notice.position).name;
     out += ';';
-    appendColumn(out, monthcompare::value(notice));
+    observationlist::appendColumn(out, monthcompare::value(notice));
     out += ';';
-    appendColumn(out, cp1252::fromUnicode(monthcompare::reason(notice)));
+    observationlist::appendColumn(out, cp1252::fromUnicode(monthcompare::reason(notice)));
     return out;
 }
 
@@ -55,7 +45,7 @@ void write(const RecordTable &here, const monthcompare::Comparison &comparison, 
     QByteArray block = cp1252::fromUnicode(u"N°;Campo;Nombre;Valor;Aviso\r\n");
     for (const QString &text : heading) {
         block += ";;;;";
-        appendColumn(block, cp1252::fromUnicode(text));
+        observationlist::appendColumn(block, cp1252::fromUnicode(text));
         block += "\r\n";
     }
     for (const monthcompare::Notice &notice : comparison.notices) {
